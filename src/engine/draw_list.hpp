@@ -1,0 +1,45 @@
+// What one frame draws, in screen pixels, in the order drawn. The runtime fills
+// it; a back end turns it into pixels (a window, or a PNG on request).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/colour.hpp"
+
+namespace eng {
+
+struct TileMap;
+
+enum class HAlign : uint8_t { Left, Center, Right };
+enum class VAlign : uint8_t { Top, Middle, Bottom };
+
+struct DrawCmd {
+  enum class Kind : uint8_t { Clip, Sprite, Rect, Text, Tiles };
+  Kind kind = Kind::Sprite;
+  HAlign halign = HAlign::Left;
+  VAlign valign = VAlign::Top;
+  bool outline = false;
+  bool literal = false;  // text: '#' is drawn, not a line break
+  int asset = -1;        // sprite or font index
+  int frame = 0;
+  int text = -1;  // index into DrawList::texts
+  float x = 0, y = 0, x2 = 0, y2 = 0;  // position; rect/clip: corners
+  float xscale = 1, yscale = 1, angle = 0;
+  float alpha = 1;
+  float wrap = -1, line_sep = -1;
+  Colour colour = kWhite;
+  const TileMap* tiles = nullptr;  // Tiles: the map; x, y: room point at the clip's top-left
+};
+
+struct DrawList {
+  std::vector<DrawCmd> cmds;
+  std::vector<std::string> texts;
+  void clear() {
+    cmds.clear();
+    texts.clear();
+  }
+};
+
+}  // namespace eng

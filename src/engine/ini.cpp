@@ -1,0 +1,219 @@
+#include "engine/ini.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+namespace eng {
+namespace {
+
+std::string_view trim(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+  return s;
+}
+
+int hex_digit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+std::string decode(std::string_view raw) {
+  raw = trim(raw);
+  if (raw.empty() || raw.front() != '"') return std::string(raw);
+  std::string out;
+  for (size_t i = 1; i < raw.size(); ++i) {
+    const char c = raw[i];
+    if (c == '"') break;
+    if (c != '\\' || i + 1 >= raw.size()) {
+      out += c;
+      continue;
+    }
+    const char e = raw[++i];
+    switch (e) {
+      case 'n': out += '\n'; break;
+      case 'r': out += '\r'; break;
+      case 't': out += '\t'; break;
+      case 'x':
+        if (i + 2 < raw.size() && hex_digit(raw[i + 1]) >= 0 && hex_digit(raw[i + 2]) >= 0) {
+          out += static_cast<char>(hex_digit(raw[i + 1]) * 16 + hex_digit(raw[i + 2]));
+          i += 2;
+        }
+        break;
+      default: out += e; break;
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+bool Ini::valid_name(std::string_view name) {
+  if (name.empty() || name.size() > 64) return false;
+  for (char c : name)
+    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_')) return false;
+  return true;
+}
+
+std::string Ini::encode(std::string_view value) {
+  std::string out = "\"";
+  for (unsigned char c : value) {
+    switch (c) {
+      case '\\': out += "\\\\"; break;
+      case '"': out += "\\\""; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      default:
+        if (c < 0x20 || c == 0x7f) {
+          char buf[5];
+          std::snprintf(buf, sizeof buf, "\\x%02x", c);
+          out += buf;
+        } else {
+          out += static_cast<char>(c);
+        }
+    }
+  }
+  out += '"';
+  return out;
+}
+
+std::string Ini::format_real(double v) {
+  if (!std::isfinite(v)) v = 0;
+  char buf[64];
+  auto res = std::to_chars(buf, buf + sizeof buf, v);
+  return std::string(buf, res.ptr);
+}
+
+std::optional<double> Ini::parse_real(std::string_view text) {
+  text = trim(text);
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  double v = 0;
+  auto res = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (res.ec != std::errc() || res.ptr != text.data() + text.size() || !std::isfinite(v)) return std::nullopt;
+  return v;
+}
+
+Ini Ini::parse(std::string_view text) {
+  Ini ini;
+  Section* cur = nullptr;
+  while (!text.empty()) {
+    const size_t nl = text.find('\n');
+    std::string_view line = trim(text.substr(0, nl));
+    text = nl == std::string_view::npos ? std::string_view() : text.substr(nl + 1);
+    if (line.empty() || line.front() == ';' || line.front() == '#') continue;
+    if (line.front() == '[') {
+      const size_t close = line.find(']');
+      if (close == std::string_view::npos) continue;
+      const std::string_view name = trim(line.substr(1, close - 1));
+      if (!valid_name(name)) {
+        cur = nullptr;
+        continue;
+      }
+      cur = nullptr;
+      for (auto& s : ini.sections_)
+        if (s.name == name) cur = &s;
+      if (!cur) {
+        ini.sections_.push_back({std::string(name), {}});
+        cur = &ini.sections_.back();
+      }
+      continue;
+    }
+    const size_t eq = line.find('=');
+    if (!cur || eq == std::string_view::npos) continue;
+    const std::string_view key = trim(line.substr(0, eq));
+    if (!valid_name(key)) continue;
+    bool seen = false;
+    for (auto& kv : cur->keys) seen = seen || kv.first == key;
+    if (!seen) cur->keys.emplace_back(std::string(key), decode(line.substr(eq + 1)));
+  }
+  return ini;
+}
+
+std::string Ini::serialize() const {
+  std::string out;
+  for (const auto& s : sections_) {
+    out += "[" + s.name + "]\n";
+    for (const auto& [k, v] : s.keys) out += k + "=" + encode(v) + "\n";
+  }
+  return out;
+}
+
+std::optional<std::string> Ini::get(std::string_view section, std::string_view key) const {
+  for (const auto& s : sections_) {
+    if (s.name != section) continue;
+    for (const auto& [k, v] : s.keys)
+      if (k == key) return v;
+  }
+  return std::nullopt;
+}
+
+bool Ini::has_section(std::string_view section) const {
+  for (const auto& s : sections_)
+    if (s.name == section) return true;
+  return false;
+}
+
+void Ini::set(std::string_view section, std::string_view key, std::string value) {
+  Section* cur = nullptr;
+  for (auto& s : sections_)
+    if (s.name == section) cur = &s;
+  if (!cur) {
+    sections_.push_back({std::string(section), {}});
+    cur = &sections_.back();
+  }
+  for (auto& kv : cur->keys) {
+    if (kv.first == key) {
+      kv.second = std::move(value);
+      return;
+    }
+  }
+  cur->keys.emplace_back(std::string(key), std::move(value));
+}
+
+Ini IniFile::load() const {
+  auto text = dir_.read(name_, kMaxBytes);
+  return text ? Ini::parse(*text) : Ini();
+}
+
+std::string IniFile::read_string(std::string_view section, std::string_view key, std::string_view def) const {
+  auto v = load().get(section, key);
+  return v ? *v : std::string(def);
+}
+
+double IniFile::read_real(std::string_view section, std::string_view key, double def) const {
+  auto v = load().get(section, key);
+  if (!v) return def;
+  auto r = Ini::parse_real(*v);
+  return r ? *r : def;
+}
+
+bool IniFile::write_string(std::string_view section, std::string_view key, std::string_view value,
+                           std::string* error) const {
+  if (!Ini::valid_name(section) || !Ini::valid_name(key)) {
+    if (error) *error = "bad section or key name";
+    return false;
+  }
+  // A file that is there but cannot be read is not replaced: its other keys
+  // would be lost.
+  Ini ini;
+  if (dir_.exists(name_)) {
+    std::string why;
+    auto text = dir_.read(name_, kMaxBytes, &why);
+    if (!text) {
+      if (error) *error = why;
+      return false;
+    }
+    ini = Ini::parse(*text);
+  }
+  ini.set(section, key, std::string(value));
+  return dir_.write_atomic(name_, ini.serialize(), error);
+}
+
+bool IniFile::write_real(std::string_view section, std::string_view key, double value, std::string* error) const {
+  return write_string(section, key, Ini::format_real(value), error);
+}
+
+}  // namespace eng

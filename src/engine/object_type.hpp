@@ -1,0 +1,71 @@
+// An object type: its name, its group, its defaults and the handlers it has.
+// A family listed by a table is one class registered under many names, each
+// with its row.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/instance.hpp"
+
+namespace eng {
+
+struct ObjectType {
+  std::string name;
+  int index = -1;
+  std::string parent_name;
+  const ObjectType* parent = nullptr;
+  // kind_of[i] is 1 when this type is type i or one of its members.
+  std::vector<uint8_t> kind_of;
+  uint32_t handlers = 0;
+  std::function<std::unique_ptr<Instance>()> make;
+
+  // Defaults for new instances.
+  std::string sprite_name;
+  std::string mask_name;
+  double depth = 0;
+  double image_speed = 0;
+  bool visible = true;
+  bool persistent = false;
+  std::vector<std::string> collides_with;
+  std::vector<int> collide_types;
+
+  const void* row = nullptr;
+  template <class R>
+  const R& row_as() const {
+    return *static_cast<const R*>(row);
+  }
+};
+
+template <class T>
+uint32_t handler_bits() {
+  static_assert(std::is_base_of_v<Instance, T>);
+  uint32_t b = kOnDraw;
+#define ENG_HAS(fn, bit) \
+  if constexpr (!std::is_same_v<decltype(&T::fn), decltype(&Instance::fn)>) b |= bit;
+  ENG_HAS(on_create, kOnCreate)
+  ENG_HAS(on_step, kOnStep)
+  ENG_HAS(on_step_late, kOnStepLate)
+  ENG_HAS(on_alarm, kOnAlarm)
+  ENG_HAS(on_press, kOnPress)
+  ENG_HAS(on_release, kOnRelease)
+  ENG_HAS(on_release_anywhere, kOnReleaseAnywhere)
+  ENG_HAS(on_leave, kOnLeave)
+  ENG_HAS(on_collision, kOnCollision)
+  ENG_HAS(on_room_start, kOnRoomStart)
+  ENG_HAS(on_room_end, kOnRoomEnd)
+  ENG_HAS(on_destroy, kOnDestroy)
+  ENG_HAS(on_animation_end, kOnAnimationEnd)
+  ENG_HAS(on_path_end, kOnPathEnd)
+#undef ENG_HAS
+  return b;
+}
+
+// A type with no behaviour of its own: groups, markers, plain pictures.
+class PlainInstance : public Instance {};
+
+}  // namespace eng

@@ -1,0 +1,473 @@
+// The whole-game snapshot: every global, every kept room that has been made
+// (with all its instances), the current room and its instances, the id counter.
+//
+// File: "SHIMALSV", u32 format version, u64 payload length, u32 CRC-32 of the
+// payload, payload. Every field is stored with its name and kind, so a field
+// added later reads back as its default from older files.
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstring>
+#include <unordered_set>
+
+#include "engine/log.hpp"
+#include "engine/runtime.hpp"
+
+namespace eng {
+namespace {
+
+constexpr char kMagic[8] = {'S', 'H', 'I', 'M', 'A', 'L', 'S', 'V'};
+constexpr uint32_t kVersion = 1;
+constexpr size_t kHeader = 8 + 4 + 8 + 4;
+constexpr size_t kMaxFile = 64u << 20;
+constexpr size_t kMaxString = 1u << 20;
+
+enum Tag : uint8_t { kReal = 1, kInt = 2, kBool = 3, kString = 4, kArray = 5 };
+
+uint32_t crc32(std::string_view data) {
+  static const auto table = [] {
+    std::array<uint32_t, 256> t{};
+    for (uint32_t i = 0; i < 256; ++i) {
+      uint32_t c = i;
+      for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+      t[i] = c;
+    }
+    return t;
+  }();
+  uint32_t c = 0xFFFFFFFFu;
+  for (unsigned char b : data) c = table[(c ^ b) & 0xFF] ^ (c >> 8);
+  return c ^ 0xFFFFFFFFu;
+}
+
+class Writer {
+ public:
+  std::string out;
+  void u8(uint8_t v) { out.push_back(static_cast<char>(v)); }
+  void u32(uint32_t v) {
+    for (int i = 0; i < 4; ++i) u8(static_cast<uint8_t>(v >> (8 * i)));
+  }
+  void u64(uint64_t v) {
+    for (int i = 0; i < 8; ++i) u8(static_cast<uint8_t>(v >> (8 * i)));
+  }
+  void i64(int64_t v) { u64(static_cast<uint64_t>(v)); }
+  void f64(double v) { u64(std::bit_cast<uint64_t>(v)); }
+  void str(std::string_view s) {
+    u32(static_cast<uint32_t>(s.size()));
+    out.append(s);
+  }
+};
+
+class Reader {
+ public:
+  explicit Reader(std::string_view d) : d_(d) {}
+  bool ok() const { return ok_; }
+  size_t left() const { return d_.size() - pos_; }
+  void fail() { ok_ = false; }
+  uint8_t u8() {
+    if (!need(1)) return 0;
+    return static_cast<uint8_t>(d_[pos_++]);
+  }
+  uint32_t u32() {
+    if (!need(4)) return 0;
+    uint32_t v = 0;
+    for (int i = 0; i < 4; ++i) v |= static_cast<uint32_t>(static_cast<uint8_t>(d_[pos_++])) << (8 * i);
+    return v;
+  }
+  uint64_t u64() {
+    if (!need(8)) return 0;
+    uint64_t v = 0;
+    for (int i = 0; i < 8; ++i) v |= static_cast<uint64_t>(static_cast<uint8_t>(d_[pos_++])) << (8 * i);
+    return v;
+  }
+  int64_t i64() { return static_cast<int64_t>(u64()); }
+  double f64() { return std::bit_cast<double>(u64()); }
+  std::string str() {
+    const uint32_t n = u32();
+    if (n > kMaxString || !need(n)) return {};
+    std::string s(d_.substr(pos_, n));
+    pos_ += n;
+    return s;
+  }
+  // A count of items each at least `min_size` bytes long.
+  uint32_t count(size_t min_size) {
+    const uint32_t n = u32();
+    if (static_cast<uint64_t>(n) * min_size > left()) fail();
+    return ok_ ? n : 0;
+  }
+
+ private:
+  bool need(size_t n) {
+    if (!ok_ || left() < n) ok_ = false;
+    return ok_;
+  }
+  std::string_view d_;
+  size_t pos_ = 0;
+  bool ok_ = true;
+};
+
+// Writes one block of named fields.
+class WriteVisitor : public FieldVisitor {
+ public:
+  using FieldVisitor::field;
+  void field(std::string_view name, double& v) override { head(name, kReal), body_.f64(v); }
+  void field(std::string_view name, int64_t& v) override { head(name, kInt), body_.i64(v); }
+  void field(std::string_view name, bool& v) override { head(name, kBool), body_.u8(v ? 1 : 0); }
+  void field(std::string_view name, std::string& v) override { head(name, kString), body_.str(v); }
+  void field(std::string_view name, std::span<double> v) override {
+    head(name, kArray);
+    body_.u32(static_cast<uint32_t>(v.size()));
+    for (double d : v) body_.f64(d);
+  }
+  void field(std::string_view name, std::vector<double>& v) override { field(name, std::span<double>(v)); }
+  void finish(Writer& w) {
+    w.u32(count_);
+    w.out += body_.out;
+  }
+
+ private:
+  void head(std::string_view name, Tag t) {
+    ++count_;
+    body_.str(name);
+    body_.u8(t);
+  }
+  Writer body_;
+  uint32_t count_ = 0;
+};
+
+struct Record {
+  std::string name;
+  uint8_t tag = 0;
+  double real = 0;
+  int64_t integer = 0;
+  std::string text;
+  std::vector<double> array;
+};
+
+bool read_block(Reader& r, std::vector<Record>& out) {
+  const uint32_t n = r.count(6);
+  out.clear();
+  out.reserve(n);
+  for (uint32_t i = 0; i < n && r.ok(); ++i) {
+    Record rec;
+    rec.name = r.str();
+    rec.tag = r.u8();
+    switch (rec.tag) {
+      case kReal: rec.real = r.f64(); break;
+      case kInt: rec.integer = r.i64(); break;
+      case kBool: rec.integer = r.u8(); break;
+      case kString: rec.text = r.str(); break;
+      case kArray: {
+        const uint32_t m = r.count(8);
+        rec.array.resize(m);
+        for (auto& d : rec.array) d = r.f64();
+        break;
+      }
+      default: r.fail();
+    }
+    out.push_back(std::move(rec));
+  }
+  return r.ok();
+}
+
+// Sets fields from a block read back; a field the block lacks keeps its value.
+class ReadVisitor : public FieldVisitor {
+ public:
+  explicit ReadVisitor(const std::vector<Record>& recs) : recs_(recs) {}
+  using FieldVisitor::field;
+  void field(std::string_view name, double& v) override {
+    if (auto* r = find(name)) v = number(*r, v);
+  }
+  void field(std::string_view name, int64_t& v) override {
+    if (auto* r = find(name)) v = r->tag == kReal ? static_cast<int64_t>(r->real) : r->integer;
+  }
+  void field(std::string_view name, bool& v) override {
+    if (auto* r = find(name)) v = number(*r, v ? 1 : 0) != 0;
+  }
+  void field(std::string_view name, std::string& v) override {
+    if (auto* r = find(name); r && r->tag == kString) v = r->text;
+  }
+  void field(std::string_view name, std::span<double> v) override {
+    if (auto* r = find(name); r && r->tag == kArray)
+      std::copy_n(r->array.begin(), std::min(v.size(), r->array.size()), v.begin());
+  }
+  void field(std::string_view name, std::vector<double>& v) override {
+    if (auto* r = find(name); r && r->tag == kArray) v = r->array;
+  }
+
+ private:
+  static double number(const Record& r, double def) {
+    if (r.tag == kReal) return r.real;
+    if (r.tag == kInt || r.tag == kBool) return static_cast<double>(r.integer);
+    return def;
+  }
+  const Record* find(std::string_view name) const {
+    for (const auto& r : recs_)
+      if (r.name == name) return &r;
+    return nullptr;
+  }
+  const std::vector<Record>& recs_;
+};
+
+}  // namespace
+
+// The fields every instance has, by name.
+void visit_builtins(Instance& in, FieldVisitor& v, Runtime& rt) {
+  AssetCatalog& assets = rt.assets();
+  v.field("x", in.x);
+  v.field("y", in.y);
+  v.field("xstart", in.xstart);
+  v.field("ystart", in.ystart);
+  std::string spr = in.sprite >= 0 ? assets.sprite_info(in.sprite).name : "";
+  v.field("sprite", spr);
+  in.sprite = assets.sprite(spr);
+  std::string msk = in.mask >= 0 ? assets.sprite_info(in.mask).name : "";
+  v.field("mask", msk);
+  in.mask = assets.sprite(msk);
+  v.field("image_index", in.image_index);
+  v.field("image_speed", in.image_speed);
+  v.field("image_xscale", in.image_xscale);
+  v.field("image_yscale", in.image_yscale);
+  v.field("image_angle", in.image_angle);
+  v.field("image_alpha", in.image_alpha);
+  double blend = in.image_blend;
+  v.field("image_blend", blend);
+  in.image_blend = static_cast<Colour>(blend);
+  v.field("visible", in.visible);
+  v.field("depth", in.depth);
+  v.field("persistent", in.persistent);
+  v.field("speed", in.speed);
+  v.field("direction", in.direction);
+  std::string path = in.path.path >= 0 ? rt.registry().path_at(in.path.path).name : "";
+  v.field("path", path);
+  in.path.path = path.empty() ? -1 : rt.registry().path_index(path);
+  v.field("path_position", in.path.position);
+  v.field("path_speed", in.path.speed);
+  v.field("path_ox", in.path.ox);
+  v.field("path_oy", in.path.oy);
+  v.field("path_end_action", in.path.end_action);
+  std::array<double, kAlarmCount> alarms{};
+  for (int k = 0; k < kAlarmCount; ++k) alarms[k] = in.alarm(k);
+  v.field("alarms", alarms);
+  for (int k = 0; k < kAlarmCount; ++k) in.alarms_[k] = alarms[k] <= -1 + 1e-9 ? Instance::kOff : alarms[k];
+  bool active = in.active_;
+  v.field("active", active);
+  in.active_ = active;
+}
+
+namespace {
+
+void write_instance(Writer& w, Instance& in, Runtime& rt) {
+  w.str(in.object_name());
+  w.i64(in.id());
+  WriteVisitor b;
+  visit_builtins(in, b, rt);
+  b.finish(w);
+  WriteVisitor f;
+  in.fields(f);
+  f.finish(w);
+}
+
+}  // namespace
+
+std::string Runtime::encode_snapshot() const {
+  auto& self = const_cast<Runtime&>(*this);  // visitors take fields by reference; writing changes nothing
+  Writer w;
+  {
+    WriteVisitor g;
+    world_.globals->fields(g);
+    g.finish(w);
+  }
+  w.i64(world_.last_id);
+  w.str(world_.room);
+  for (const auto& v : world_.views) w.f64(v.x), w.f64(v.y);
+  std::vector<Instance*> live;
+  for (const auto& up : world_.live)
+    if (!up->destroyed_) live.push_back(up.get());
+  w.u32(static_cast<uint32_t>(live.size()));
+  for (Instance* in : live) write_instance(w, *in, self);
+  std::vector<const std::string*> names;
+  for (const auto& [name, st] : world_.rooms)
+    if (st.created && name != world_.room) names.push_back(&name);
+  std::sort(names.begin(), names.end(), [](auto* a, auto* b) { return *a < *b; });
+  w.u32(static_cast<uint32_t>(names.size()));
+  for (const std::string* name : names) {
+    const RoomState& st = world_.rooms.at(*name);
+    w.str(*name);
+    for (const auto& v : st.views) w.f64(v.x), w.f64(v.y);
+    w.u32(static_cast<uint32_t>(st.stored.size()));
+    for (const auto& up : st.stored) write_instance(w, *up, self);
+  }
+  Writer file;
+  file.out.append(kMagic, sizeof kMagic);
+  file.u32(kVersion);
+  file.u64(w.out.size());
+  file.u32(crc32(w.out));
+  file.out += w.out;
+  return file.out;
+}
+
+bool Runtime::decode_world(std::string_view bytes, World& out, std::string* error) const {
+  auto fail = [&](const std::string& why) {
+    if (error) *error = why;
+    return false;
+  };
+  if (bytes.size() < kHeader || std::memcmp(bytes.data(), kMagic, sizeof kMagic) != 0)
+    return fail("not a saved game");
+  Reader h(bytes.substr(8, kHeader - 8));
+  const uint32_t version = h.u32();
+  const uint64_t len = h.u64();
+  const uint32_t crc = h.u32();
+  if (version != kVersion) return fail("saved by an unknown version of the game");
+  if (len != bytes.size() - kHeader) return fail("the saved game is cut short or has extra bytes");
+  const std::string_view payload = bytes.substr(kHeader);
+  if (crc32(payload) != crc) return fail("the saved game is damaged");
+
+  auto& self = const_cast<Runtime&>(*this);
+  Reader r(payload);
+  std::vector<Record> recs;
+  out.globals = world_.globals->fresh();
+  if (!read_block(r, recs)) return fail("the saved game is damaged");
+  {
+    ReadVisitor g(recs);
+    out.globals->fields(g);
+  }
+  out.last_id = r.i64();
+  out.room = r.str();
+  for (auto& v : out.views) v.x = r.f64(), v.y = r.f64();
+  const RoomDef* def = registry_.find_room(out.room);
+  if (!r.ok()) return fail("the saved game is damaged");
+  if (!def) return fail("the saved game is in an unknown room: " + out.room);
+
+  std::unordered_set<InstId> ids;
+  std::string why;
+  auto read_instances = [&](std::vector<std::unique_ptr<Instance>>& dest) {
+    const uint32_t n = r.count(16);
+    for (uint32_t i = 0; i < n && r.ok(); ++i) {
+      const std::string object = r.str();
+      const InstId id = r.i64();
+      const ObjectType* t = registry_.find_type(object);
+      if (!r.ok()) return false;
+      if (!t) return why = "the saved game holds an unknown object: " + object, false;
+      if (id <= 0 || id > out.last_id || !ids.insert(id).second) return why = "the saved game is damaged", false;
+      std::unique_ptr<Instance> in = t->make();
+      in->type_ = t;
+      in->rt_ = &self;
+      in->id_ = id;
+      in->joined_phase_ = 0;
+      if (!read_block(r, recs)) return false;
+      ReadVisitor b(recs);
+      visit_builtins(*in, b, self);
+      if (!read_block(r, recs)) return false;
+      ReadVisitor f(recs);
+      in->fields(f);
+      dest.push_back(std::move(in));
+    }
+    std::sort(dest.begin(), dest.end(), [](const auto& a, const auto& b) { return a->id() < b->id(); });
+    return r.ok();
+  };
+  if (!read_instances(out.live)) return fail(why.empty() ? "the saved game is damaged" : why);
+  if (def->kind == RoomKind::Kept) out.rooms[out.room].created = true;
+  const uint32_t nrooms = r.count(4);
+  for (uint32_t i = 0; i < nrooms && r.ok(); ++i) {
+    const std::string name = r.str();
+    const RoomDef* rd = registry_.find_room(name);
+    if (!r.ok()) break;
+    if (!rd || rd->kind != RoomKind::Kept || out.rooms.count(name))
+      return fail("the saved game holds an unknown room: " + name);
+    RoomState& st = out.rooms[name];
+    st.created = true;
+    for (auto& v : st.views) v.x = r.f64(), v.y = r.f64();
+    if (!read_instances(st.stored)) return fail(why.empty() ? "the saved game is damaged" : why);
+  }
+  if (!r.ok() || r.left() != 0) return fail("the saved game is damaged");
+  return true;
+}
+
+bool Runtime::decode_and_queue_snapshot(std::string_view bytes, std::string* error) {
+  auto w = std::make_unique<World>();
+  if (!decode_world(bytes, *w, error)) return false;
+  pending_load_ = std::move(w);
+  return true;
+}
+
+bool Runtime::save_snapshot(std::string_view file, std::string* error) {
+  return data_.write_atomic(file, encode_snapshot(), error);
+}
+
+bool Runtime::load_snapshot(std::string_view file, std::string* error) {
+  std::string why;
+  auto bytes = data_.read(file, kMaxFile, &why);
+  if (!bytes) {
+    if (error) *error = data_.exists(file) ? why : "there is no saved game " + std::string(file);
+    return false;
+  }
+  if (!decode_and_queue_snapshot(*bytes, &why)) {
+    if (error) *error = why;
+    log_line("cannot load " + std::string(file) + ": " + why);
+    return false;
+  }
+  return true;
+}
+
+// A value given to a placed instance, by field name, as text.
+namespace {
+class SetVisitor : public FieldVisitor {
+ public:
+  SetVisitor(std::string_view name, std::string_view value) : name_(name), value_(value) {}
+  using FieldVisitor::field;
+  bool done = false;
+  void field(std::string_view name, double& v) override {
+    if (name != name_) return;
+    if (auto r = Ini::parse_real(value_)) v = *r, done = true;
+  }
+  void field(std::string_view name, int64_t& v) override {
+    if (name != name_) return;
+    if (auto r = Ini::parse_real(value_)) v = static_cast<int64_t>(*r), done = true;
+  }
+  void field(std::string_view name, bool& v) override {
+    if (name != name_) return;
+    v = value_ == "true" || value_ == "1";
+    done = true;
+  }
+  void field(std::string_view name, std::string& v) override {
+    if (name != name_) return;
+    v = std::string(value_);
+    done = true;
+  }
+  void field(std::string_view name, std::span<double> v) override {
+    if (name != name_) return;
+    size_t i = 0;
+    std::string_view rest = value_;
+    while (i < v.size() && !rest.empty()) {
+      const size_t comma = rest.find(',');
+      if (auto r = Ini::parse_real(rest.substr(0, comma))) v[i] = *r;
+      ++i;
+      rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+    }
+    done = true;
+  }
+  void field(std::string_view name, std::vector<double>& v) override {
+    if (name != name_) return;
+    v.clear();
+    std::string_view rest = value_;
+    while (!rest.empty()) {
+      const size_t comma = rest.find(',');
+      if (auto r = Ini::parse_real(rest.substr(0, comma))) v.push_back(*r);
+      rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+    }
+    done = true;
+  }
+
+ private:
+  std::string_view name_, value_;
+};
+}  // namespace
+
+void Runtime::apply_property(Instance& in, const std::string& name, const std::string& value) {
+  SetVisitor s(name, value);
+  visit_builtins(in, s, *this);
+  if (!s.done) in.fields(s);
+  if (!s.done) log_line(in.object_name() + " has no field " + name);
+}
+
+}  // namespace eng

@@ -1,0 +1,17 @@
+// Everything the game registers with the runtime: object types, rooms, paths.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/global_state.hpp"
+#include "engine/registry.hpp"
+
+namespace game {
+
+std::unique_ptr<eng::GlobalState> make_globals();
+// Registers every object type and room; map rooms are read from
+// assets_dir/maps. Returns the problems found (none in a sound build).
+std::vector<std::string> register_game(eng::Registry& reg, const std::filesystem::path& assets_dir);
+
+}  // namespace game

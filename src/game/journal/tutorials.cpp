@@ -1,0 +1,125 @@
+// Tutorial popups: one page each, over a stopped world, closed by a tap on it.
+#include "game/journal/tutorials.hpp"
+
+#include "game/shell/game_state.hpp"
+#include "game/ui.hpp"
+
+namespace game {
+namespace {
+
+struct TutorialRow {
+  int number;
+  bool heading;        // "Tutorial Message" above the text
+  bool taps_at_once;   // else only once armed, 2 frames after opening
+  const char* next;    // the popup that follows this one, or nullptr
+  const char* body;
+};
+
+const TutorialRow kTutorials[] = {
+    {1, false, true, "o_tutorial_2",
+     "You wake in a cold cell with no memory of how you came here. Beside you lie an old sword and a battered "
+     "shield. Somewhere above, rats scratch and voices mutter. Whoever put you here will be back. You have to "
+     "get out."},
+    {2, true, false, nullptr,
+     "The arrows move you one step at a time. The circle button in the middle searches, uses and talks to "
+     "whatever stands next to you. Your journal keeps your quests and your story."},
+    {3, true, true, nullptr,
+     "The equipment screen shows what you carry and wear. Winning fights gives learning points: spend them on "
+     "the skills screen. Save your game from the menu."},
+    {4, true, false, "o_tutorial_5",
+     "When an enemy is near, the circle button shows crossed swords. Tap it to see who you face and choose "
+     "whether to fight."},
+    {5, true, false, nullptr,
+     "In a fight, Attack strikes the enemy. Block raises your guard for a few seconds: a hit that lands while "
+     "you block does less damage. Watch the enemy's bar to time it."},
+    {6, true, false, "o_tutorial_7",
+     "Skills are bought with learning points. Passive skills raise your attributes for good. Active skills go "
+     "onto the action bar and can be used in a fight."},
+    {7, true, false, nullptr,
+     "Attack raises the damage of your blows. Magic strengthens your spells and magical strikes. Defence "
+     "lowers the damage you take."},
+    {8, true, true, nullptr,
+     "Some enemies shoot from afar, and traps hide in the walls. Keep an eye on your hit points and do not "
+     "linger in their range."},
+    {9, true, true, nullptr,
+     "Stronger enemies lie ahead. There is no shame in leaving them for later, once you have grown stronger."},
+    {10, true, false, nullptr,
+     "Fast travel is now enabled. In a friendly place, tap the icon at the bottom right of your journal to "
+     "travel to the nearest inn you have found. It costs 5 Luxury."},
+};
+
+class Tutorial : public eng::Instance {
+ public:
+  double xx = 0, yy = 0, help = 0;
+  void fields(eng::FieldVisitor& v) override {
+    v.field("xx", xx);
+    v.field("yy", yy);
+    v.field("help", help);
+  }
+
+  void on_create(eng::Runtime& rt) override {
+    rt.deactivate_all({this});
+    const eng::ViewInfo v = rt.view(rt.view_enabled(1) ? 1 : 0);
+    xx = v.x;
+    yy = v.y;
+    x = xx + 3;
+    y = yy + 30;
+    help = 0;
+    set_alarm(0, 2);
+  }
+  void on_alarm(eng::Runtime&, int) override { help = 1; }
+  void on_draw(eng::Runtime& rt, const eng::ViewInfo& view) override {
+    if (view.index == 0) {
+      rt.draw_sprite("spr_mainframe_adv", 0, view.x, view.y);
+      return;
+    }
+    const TutorialRow& r = row();
+    rt.draw_sprite("spr_msg_fr_lrg", 0, xx + 3, yy + 30);
+    if (r.heading) draw_centred(rt, "font_msg_2", xx + 161, yy + 48, "Tutorial Message", kGreen);
+    draw_centred(rt, "font_msg_2", xx + 162, yy + 165, r.body, kSilver, 300, 18);
+    draw_centred(rt, "font_msg_3", xx + 161, yy + 290, "TAP TO CLOSE", kRed);
+  }
+  void on_release(eng::Runtime& rt) override {
+    const TutorialRow& r = row();
+    if (!r.taps_at_once && help != 1) return;
+    if (r.number == 10) G(rt).q_trav = 2;
+    rt.activate_all();
+    if (r.number == 2)
+      if (eng::Instance* p = rt.find("o_Player")) rt.create("o_quest_updated", p->x, p->y);
+    rt.destroy(*this);
+  }
+  void on_destroy(eng::Runtime& rt) override {
+    if (row().next) rt.create(row().next, x, y);
+  }
+
+ private:
+  const TutorialRow& row() const { return type().row_as<TutorialRow>(); }
+};
+
+struct TriggerRow {
+  const char* popup;
+};
+const TriggerRow kTriggers[] = {{"o_tutorial_3"}, {"o_tutorial_4"}, {"o_tutorial_6"},
+                                {"o_tutorial_8"}, {"o_tutorial_9"}, {"o_tutorial_10"}};
+const char* kTriggerNames[] = {"o_tut_3_activate", "o_tut_4_activate", "o_tut_6_activate",
+                               "o_tut_8_activate", "o_tut_9_activate", "o_tut_10_activate"};
+
+// Fires once, when the hero steps onto it.
+class TutorialTrigger : public eng::Instance {
+ public:
+  void on_collision(eng::Runtime& rt, eng::Instance&) override {
+    rt.destroy(*this);
+    rt.create(type().row_as<TriggerRow>().popup, x, y);
+  }
+};
+
+}  // namespace
+
+void register_tutorials(eng::Registry& reg) {
+  for (const TutorialRow& r : kTutorials)
+    reg.object<Tutorial>("o_tutorial_" + std::to_string(r.number)).mask("spr_msg_fr_lrg").depth(-1000).row(&r);
+  for (size_t i = 0; i < std::size(kTriggers); ++i)
+    reg.object<TutorialTrigger>(kTriggerNames[i]).mask("spr_tile_mask").invisible().collides("o_Player").row(&kTriggers[i]);
+}
+
+}  // namespace game

@@ -1,0 +1,33 @@
+#include "game/map/map_return.hpp"
+
+namespace game {
+namespace {
+
+// Goes along into the next room and acts there once it is current.
+class MapReturnHelper : public eng::Instance {
+ public:
+  bool save = false;
+  void fields(eng::FieldVisitor& v) override { v.field("save", save); }
+
+  void on_room_start(eng::Runtime& rt) override {
+    // Gone first, so that a snapshot taken now does not hold it.
+    rt.destroy(*this);
+    eng::Instance* p = rt.find("o_Player");
+    if (!p) return;
+    p->visible = true;
+    if (save) rt.create("o_save", p->x, p->y);
+  }
+};
+
+}  // namespace
+
+void return_to_map(eng::Runtime& rt, const std::string& room, MapReturn what) {
+  if (!rt.registry().find_room(room)) return;
+  auto& helper = rt.create_as<MapReturnHelper>("o_map_return", 0, 0);
+  helper.save = what == MapReturn::ShowAndSave;
+  rt.goto_room(room);
+}
+
+void register_map_return(eng::Registry& reg) { reg.object<MapReturnHelper>("o_map_return").persistent(); }
+
+}  // namespace game

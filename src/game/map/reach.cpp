@@ -1,0 +1,33 @@
+#include "game/map/reach.hpp"
+
+namespace game {
+
+eng::Instance* hero(eng::Runtime& rt) { return rt.find("o_Player"); }
+
+bool hero_on(eng::Runtime& rt, const eng::Instance& obj) { return hero_around(rt, obj, 1); }
+
+bool hero_around(eng::Runtime& rt, const eng::Instance& obj, double radius) {
+  const eng::Instance* h = hero(rt);
+  return h && eng::box_distance(h->bbox(), obj.bbox()) < radius;
+}
+
+bool hero_side_reach(eng::Runtime& rt, const eng::Instance& obj) {
+  const eng::Instance* h = hero(rt);
+  if (!h) return false;
+  const eng::Box hb = h->bbox(), ob = obj.bbox();
+  if (ob.empty()) return false;
+  const double cx = ob.cx(), cy = ob.cy();
+  return eng::segment_meets_box(hb, cx, cy, cx, cy - 32) || eng::segment_meets_box(hb, cx, cy, cx, cy + 32) ||
+         eng::segment_meets_box(hb, cx, cy, cx - 32, cy) || eng::segment_meets_box(hb, cx, cy, cx + 32, cy);
+}
+
+bool centre_icon_place(eng::Runtime& rt, double& x, double& y) {
+  // The centre button keeps to this offset from view 0; reading the offset
+  // rather than the button keeps the icon on it in the frame the camera moves.
+  const eng::ViewInfo v = rt.view(0);
+  x = v.x + 144 + 16;
+  y = v.y + 464 + 16;
+  return true;
+}
+
+}  // namespace game

@@ -1,0 +1,37 @@
+#include "game/ui.hpp"
+
+#include <cmath>
+
+#include "engine/numeric.hpp"
+
+namespace game {
+
+void draw_centred(eng::Runtime& rt, std::string_view font, double x, double y, std::string_view text,
+                  eng::Colour colour, double wrap, double line_sep, bool literal) {
+  eng::Runtime::TextStyle st;
+  st.halign = eng::HAlign::Center;
+  st.valign = eng::VAlign::Middle;
+  st.wrap = wrap;
+  st.line_sep = line_sep;
+  st.literal = literal;
+  rt.draw_text(font, x, y, text, colour, st);
+}
+
+void Button::on_draw(eng::Runtime& rt, const eng::ViewInfo&) {
+  if (sprite >= 0)
+    rt.draw_sprite_ext(sprite, image_index, x, y, image_xscale, image_yscale, 0, greyed(rt) ? kGrey : kWhite,
+                       image_alpha);
+  const std::string c = caption(rt);
+  if (c.empty()) return;
+  const eng::Box b = bbox();
+  draw_centred(rt, caption_font(), b.empty() ? x : b.cx(), b.empty() ? y : b.cy(), c, caption_colour());
+}
+
+bool whole_in(double v, int lo, int hi, int* out) {
+  const double r = std::round(v);
+  if (!eng::approx_eq(v, r) || r < lo || r > hi) return false;
+  if (out) *out = static_cast<int>(r);
+  return true;
+}
+
+}  // namespace game

@@ -1,0 +1,32 @@
+// Pieces every screen uses: a button that acts on a release, captions, text.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/runtime.hpp"
+#include "game/colours.hpp"
+
+namespace game {
+
+// Text centred on a point, both ways; '#' breaks lines unless literal.
+void draw_centred(eng::Runtime& rt, std::string_view font, double x, double y, std::string_view text,
+                  eng::Colour colour, double wrap = -1, double line_sep = -1, bool literal = false);
+
+// A picture with a caption over its middle that does something on a release.
+class Button : public eng::Instance {
+ public:
+  void on_draw(eng::Runtime& rt, const eng::ViewInfo& view) override;
+
+ protected:
+  virtual std::string caption(eng::Runtime&) const { return {}; }
+  virtual eng::Colour caption_colour() const { return kRed; }
+  virtual std::string_view caption_font() const { return "font_msg_2"; }
+  // Grey while it cannot be used.
+  virtual bool greyed(eng::Runtime&) const { return false; }
+};
+
+// Whether a real is one of the whole numbers lo..hi; gives it back as an int.
+bool whole_in(double v, int lo, int hi, int* out = nullptr);
+
+}  // namespace game

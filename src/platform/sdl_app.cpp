@@ -1,0 +1,235 @@
+#include "platform/sdl_app.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "platform/dialog_overlay.hpp"
+#include "platform/sdl_raster.hpp"
+
+namespace plat {
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 30;
+constexpr int kMaxCatchUp = 4;  // frames run at most per wake; further behind, time is dropped
+
+int no_display(const char* why) {
+  std::fprintf(stderr, "shimal: no display (%s); run `shimal --headless --script FILE` instead\n", why);
+  return 2;
+}
+
+class Window {
+ public:
+  Window(eng::Runtime& rt, SDL_Renderer* r, eng::AssetCatalog& assets, const std::filesystem::path& dir)
+      : rt_(rt), renderer_(r), raster_(r, assets, dir), overlay_(raster_.text()) {}
+
+  void run();
+
+ private:
+  void handle(const SDL_Event& e);
+  void press(int x, int y);
+  void release(int x, int y);
+  void move(int x, int y);
+  void apply(DialogOverlay::Action a);
+  void render();
+
+  eng::Runtime& rt_;
+  SDL_Renderer* renderer_;
+  Rasterizer raster_;
+  DialogOverlay overlay_;
+  bool running_ = true;
+  bool dirty_ = true;
+  bool game_down_ = false;  // the runtime has been told of a press not yet released
+  double last_x_ = 0, last_y_ = 0;
+};
+
+bool on_screen(int x, int y) { return x >= 0 && y >= 0 && x < kScreenW && y < kScreenH; }
+double clamp_x(int x) { return std::clamp(x, 0, kScreenW - 1); }
+double clamp_y(int y) { return std::clamp(y, 0, kScreenH - 1); }
+
+void Window::run() {
+  overlay_.sync(rt_.dialog());
+  const double tick = 1.0 / static_cast<double>(SDL_GetPerformanceFrequency());
+  Uint64 last = SDL_GetPerformanceCounter();
+  double behind = kFrameSeconds;  // the first frame runs at once
+  while (running_) {
+    const double due = kFrameSeconds - behind;
+    SDL_Event e;
+    if (SDL_WaitEventTimeout(&e, due > 0 ? static_cast<int>(std::ceil(due * 1000)) : 0)) {
+      handle(e);
+      while (SDL_PollEvent(&e)) handle(e);
+    }
+    const Uint64 now = SDL_GetPerformanceCounter();
+    behind += static_cast<double>(now - last) * tick;
+    last = now;
+    for (int n = 0; n < kMaxCatchUp && behind >= kFrameSeconds && running_; ++n) {
+      behind -= kFrameSeconds;
+      if (rt_.frame()) dirty_ = true;
+      if (overlay_.sync(rt_.dialog())) dirty_ = true;
+      if (rt_.ended()) running_ = false;
+    }
+    if (behind >= kFrameSeconds) behind = 0;
+    if (overlay_.caret_changed(SDL_GetTicks())) dirty_ = true;
+    if (dirty_ && running_) render();
+  }
+}
+
+void Window::render() {
+  dirty_ = false;
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  raster_.draw(rt_.draw_list());
+  overlay_.draw(raster_.canvas(), SDL_GetTicks());
+  SDL_RenderPresent(renderer_);
+}
+
+// With a logical size set, SDL hands mouse events over in screen pixels
+// already; outside 0..359 x 0..639 lie the letterbox bars.
+void Window::handle(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_QUIT: running_ = false; break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (e.button.button == SDL_BUTTON_LEFT) press(e.button.x, e.button.y);
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.button == SDL_BUTTON_LEFT) release(e.button.x, e.button.y);
+      break;
+    case SDL_MOUSEMOTION: move(e.motion.x, e.motion.y); break;
+    case SDL_TEXTINPUT: apply(overlay_.text_input(e.text.text)); break;
+    case SDL_KEYDOWN:
+      if (!e.key.repeat || e.key.keysym.sym == SDLK_BACKSPACE) apply(overlay_.key(e.key.keysym.sym, e.key.keysym.mod));
+      break;
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && game_down_) {
+        rt_.pointer_up(last_x_, last_y_);
+        game_down_ = false;
+      }
+      dirty_ = true;
+      break;
+    case SDL_RENDER_DEVICE_RESET:
+      raster_.forget_textures();
+      dirty_ = true;
+      break;
+    case SDL_RENDER_TARGETS_RESET: dirty_ = true; break;
+    default: break;  // finger events arrive as mouse events too
+  }
+}
+
+void Window::press(int x, int y) {
+  if (!on_screen(x, y)) return;  // a press in the bars is no press
+  if (overlay_.open()) {
+    apply(overlay_.press(static_cast<float>(x), static_cast<float>(y)));
+    return;
+  }
+  last_x_ = x;
+  last_y_ = y;
+  game_down_ = true;
+  rt_.pointer_down(x, y);
+}
+
+void Window::release(int x, int y) {
+  if (overlay_.open()) {
+    // The runtime forgets its pointer queue when the dialog closes.
+    game_down_ = false;
+    apply(overlay_.release(static_cast<float>(x), static_cast<float>(y)));
+    return;
+  }
+  if (!game_down_) return;
+  game_down_ = false;
+  last_x_ = clamp_x(x);
+  last_y_ = clamp_y(y);
+  rt_.pointer_up(last_x_, last_y_);
+}
+
+void Window::move(int x, int y) {
+  if (overlay_.open()) return;
+  if (!game_down_ && !on_screen(x, y)) return;
+  last_x_ = clamp_x(x);
+  last_y_ = clamp_y(y);
+  rt_.pointer_move(last_x_, last_y_);
+}
+
+void Window::apply(DialogOverlay::Action a) {
+  switch (a) {
+    case DialogOverlay::Action::None: return;
+    case DialogOverlay::Action::Redraw: break;
+    case DialogOverlay::Action::Answer:
+      rt_.answer_prompt(overlay_.answer());
+      overlay_.close();
+      break;
+    case DialogOverlay::Action::Dismiss:
+      rt_.dismiss_message();
+      overlay_.close();
+      break;
+  }
+  dirty_ = true;
+}
+
+// SDL falls back to drivers that show nothing when there is no display; they
+// count only when asked for by name (SDL_VIDEODRIVER).
+bool headless_driver() {
+  const char* d = SDL_GetCurrentVideoDriver();
+  if (!d) return true;
+  const std::string name = d;
+  if (name != "offscreen" && name != "dummy" && name != "evdev") return false;
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  return !asked || name != asked;
+}
+
+// The largest whole multiple of the screen that fits the display.
+int window_scale() {
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
+  return std::max(1, std::min(usable.w / kScreenW, (usable.h - 48) / kScreenH));
+}
+
+}  // namespace
+
+int run_window(eng::Runtime& rt, eng::AssetCatalog& assets, const std::filesystem::path& assets_dir) {
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");  // a finger is the mouse
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
+#if defined(__linux__) && !defined(__ANDROID__)
+  // Without these SDL would probe every driver (and some print their own
+  // complaints) before settling on one that shows nothing.
+  if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_GetHint(SDL_HINT_VIDEODRIVER))
+    return no_display("neither DISPLAY nor WAYLAND_DISPLAY is set");
+#endif
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return no_display(SDL_GetError());
+  if (headless_driver()) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return no_display("only an off-screen video driver");
+  }
+
+  int code = 0;
+  {
+    const int k = window_scale();
+    WindowPtr win(SDL_CreateWindow("Shimal", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenW * k,
+                                   kScreenH * k, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    RendererPtr ren;
+    if (win) {
+      ren.reset(SDL_CreateRenderer(win.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+      if (!ren) ren.reset(SDL_CreateRenderer(win.get(), -1, SDL_RENDERER_SOFTWARE));
+    }
+    if (!ren) {
+      code = no_display(SDL_GetError());
+    } else {
+      SDL_SetWindowMinimumSize(win.get(), kScreenW / 2, kScreenH / 2);
+      SDL_RenderSetLogicalSize(ren.get(), kScreenW, kScreenH);
+      SDL_StopTextInput();  // until a prompt asks for it
+      rt.set_url_opener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
+      {
+        Window w(rt, ren.get(), assets, assets_dir);
+        w.run();
+      }
+      rt.set_url_opener(nullptr);
+    }
+  }
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  return code;
+}
+
+}  // namespace plat

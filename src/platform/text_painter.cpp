@@ -1,0 +1,167 @@
+#include "platform/text_painter.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/log.hpp"
+#include "platform/font_lookup.hpp"
+#include "platform/text_layout.hpp"
+
+namespace plat {
+namespace {
+
+constexpr size_t kMaxBlocks = 1024;
+constexpr size_t kMaxPixels = size_t{4} << 20;  // 16 MB of text
+
+template <class T>
+void append_raw(std::string& s, const T& v) {
+  char b[sizeof(T)];
+  std::memcpy(b, &v, sizeof(T));
+  s.append(b, sizeof(T));
+}
+
+}  // namespace
+
+TextPainter::TextPainter(Canvas& canvas) : canvas_(canvas) {
+  ttf_ok_ = TTF_Init() == 0;
+  if (!ttf_ok_) eng::log_line(std::string("text: SDL_ttf would not start: ") + TTF_GetError());
+}
+
+TextPainter::~TextPainter() {
+  blocks_.clear();
+  faces_.clear();
+  if (ttf_ok_) TTF_Quit();
+}
+
+TTF_Font* TextPainter::face(FontSpec font) {
+  if (!ttf_ok_) return nullptr;
+  if (font.size <= 0) font.size = 12;
+  const int key = font.size * 2 + (font.bold ? 1 : 0);
+  auto it = faces_.find(key);
+  if (it != faces_.end()) return it->second.get();
+
+  if (!paths_looked_up_) {
+    paths_looked_up_ = true;
+    regular_path_ = find_font_file(false);
+    bold_path_ = find_font_file(true);
+    if (regular_path_.empty()) regular_path_ = bold_path_;
+  }
+  FontPtr f;
+  if (regular_path_.empty()) {
+    if (!no_font_logged_) eng::log_line("text: no DejaVu Sans font installed; text is not drawn");
+    no_font_logged_ = true;
+  } else {
+    // Without a bold face of its own, the regular one is emboldened.
+    const bool own_bold = font.bold && !bold_path_.empty() && bold_path_ != regular_path_;
+    const std::string& path = own_bold ? bold_path_ : regular_path_;
+    f.reset(TTF_OpenFont(path.c_str(), font.size));
+    if (!f)
+      eng::log_line("text: cannot open " + path + " at " + std::to_string(font.size) + " px: " + TTF_GetError());
+    else if (font.bold && !own_bold)
+      TTF_SetFontStyle(f.get(), TTF_STYLE_BOLD);
+  }
+  return faces_.emplace(key, std::move(f)).first->second.get();
+}
+
+const TextPainter::Block* TextPainter::block(FontSpec font, std::string_view text, const TextStyle& style) {
+  const float wrap = style.wrap > 0 ? style.wrap : -1;
+  key_.clear();
+  append_raw(key_, font.size);
+  append_raw(key_, font.bold);
+  append_raw(key_, style.colour);
+  append_raw(key_, wrap);
+  append_raw(key_, style.literal);
+  key_.append(text);
+  auto it = blocks_.find(key_);
+  if (it != blocks_.end()) {
+    it->second.used = frame_;
+    return &it->second;
+  }
+
+  TTF_Font* f = face(font);
+  if (!f) return nullptr;
+  const MeasureFn width = [f](std::string_view s) {
+    int w = 0, h = 0;
+    TTF_SizeUTF8(f, std::string(s).c_str(), &w, &h);
+    return w;
+  };
+  layout_lines(text, style.literal, wrap, width, lines_);
+
+  Block b;
+  b.skip = TTF_FontLineSkip(f);
+  b.used = frame_;
+  const eng::Rgb rgb = eng::to_rgb(style.colour);
+  const SDL_Color c{rgb.r, rgb.g, rgb.b, 255};
+  b.lines.resize(lines_.size());
+  for (size_t i = 0; i < lines_.size(); ++i) {
+    Line& line = b.lines[i];
+    line.h = TTF_FontHeight(f);
+    if (lines_[i].empty()) continue;
+    SurfacePtr s(TTF_RenderUTF8_Blended(f, lines_[i].c_str(), c));
+    ++renders_;
+    if (!s) continue;
+    line.w = s->w;
+    line.h = s->h;
+    line.pic = canvas_.picture(std::move(s));
+    b.width = std::max(b.width, line.w);
+    b.pixels += static_cast<size_t>(line.w) * static_cast<size_t>(line.h);
+  }
+  pixels_ += b.pixels;
+  const Block* out = &blocks_.emplace(key_, std::move(b)).first->second;
+  if (blocks_.size() > kMaxBlocks || pixels_ > kMaxPixels) {
+    evict();
+    out = &blocks_.find(key_)->second;
+  }
+  return out;
+}
+
+// Drops the texts used longest ago (never one used in this frame) until the
+// cache is down to three quarters of its bounds.
+void TextPainter::evict() {
+  std::vector<std::pair<uint64_t, const std::string*>> old;
+  for (const auto& [k, b] : blocks_)
+    if (b.used != frame_) old.emplace_back(b.used, &k);
+  std::sort(old.begin(), old.end());
+  std::vector<std::string> gone;
+  size_t count = blocks_.size(), pixels = pixels_;
+  for (const auto& [used, k] : old) {
+    if (count <= kMaxBlocks * 3 / 4 && pixels <= kMaxPixels * 3 / 4) break;
+    --count;
+    pixels -= blocks_.find(*k)->second.pixels;
+    gone.push_back(*k);
+  }
+  for (const auto& k : gone) blocks_.erase(k);
+  pixels_ = pixels;
+}
+
+void TextPainter::draw(FontSpec font, std::string_view text, float x, float y, const TextStyle& style) {
+  if (text.empty() || !(style.alpha > 0)) return;
+  const Block* b = block(font, text, style);
+  if (!b) return;
+  const int sep = style.line_sep > 0 ? static_cast<int>(std::lround(style.line_sep)) : b->skip;
+  const int height = sep * static_cast<int>(b->lines.size());
+  float top = y;
+  if (style.valign == eng::VAlign::Middle) top -= height / 2.0f;
+  if (style.valign == eng::VAlign::Bottom) top -= height;
+  const Uint8 a = alpha_byte(style.alpha);
+  int line_y = static_cast<int>(std::floor(top));
+  for (const Line& line : b->lines) {
+    if (line.pic) {
+      float left = x;
+      if (style.halign == eng::HAlign::Center) left -= line.w / 2.0f;
+      if (style.halign == eng::HAlign::Right) left -= line.w;
+      canvas_.copy(line.pic, static_cast<int>(std::floor(left)), line_y, a);
+    }
+    line_y += sep;
+  }
+}
+
+SDL_Point TextPainter::measure(FontSpec font, std::string_view text, const TextStyle& style) {
+  const Block* b = text.empty() ? nullptr : block(font, text, style);
+  if (!b) return {0, 0};
+  const int sep = style.line_sep > 0 ? static_cast<int>(std::lround(style.line_sep)) : b->skip;
+  return {b->width, sep * static_cast<int>(b->lines.size())};
+}
+
+}  // namespace plat

@@ -1,0 +1,82 @@
+// Text with SDL_ttf: the faces by size and weight, and the rendered lines of
+// each text kept as textures, so a text drawn again costs one copy a line.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/colour.hpp"
+#include "engine/draw_list.hpp"
+#include "platform/canvas.hpp"
+
+namespace plat {
+
+struct FontSpec {
+  int size = 12;  // pixels
+  bool bold = false;
+};
+
+struct TextStyle {
+  eng::HAlign halign = eng::HAlign::Left;
+  eng::VAlign valign = eng::VAlign::Top;
+  float wrap = -1;      // width to wrap at; <= 0 none
+  float line_sep = -1;  // pixels from line to line; <= 0 the face's own
+  bool literal = false;  // '#' is drawn, not a line break
+  eng::Colour colour = eng::kWhite;
+  float alpha = 1;
+};
+
+class TextPainter {
+ public:
+  explicit TextPainter(Canvas& canvas);
+  ~TextPainter();
+  TextPainter(const TextPainter&) = delete;
+  TextPainter& operator=(const TextPainter&) = delete;
+
+  void draw(FontSpec font, std::string_view text, float x, float y, const TextStyle& style);
+  // Width and height of the block as draw() would lay it out.
+  SDL_Point measure(FontSpec font, std::string_view text, const TextStyle& style);
+
+  // Marks the start of a frame; texts not drawn for a while may be dropped.
+  void next_frame() { ++frame_; }
+  // Drops every texture (after the renderer lost them).
+  void forget_textures() { blocks_.clear(); pixels_ = 0; }
+
+  size_t cached_blocks() const { return blocks_.size(); }
+  uint64_t renders() const { return renders_; }  // lines rendered so far
+
+ private:
+  struct Line {
+    Picture pic;  // empty for an empty line
+    int w = 0, h = 0;
+  };
+  struct Block {
+    std::vector<Line> lines;
+    int width = 0;
+    int skip = 0;  // the face's own line skip
+    size_t pixels = 0;
+    uint64_t used = 0;
+  };
+
+  TTF_Font* face(FontSpec font);
+  const Block* block(FontSpec font, std::string_view text, const TextStyle& style);
+  void evict();
+
+  Canvas& canvas_;
+  bool ttf_ok_ = false;
+  bool paths_looked_up_ = false;
+  bool no_font_logged_ = false;
+  std::string regular_path_, bold_path_;
+  std::unordered_map<int, FontPtr> faces_;  // by size * 2 + bold; null when it would not open
+  std::unordered_map<std::string, Block> blocks_;
+  std::string key_;
+  std::vector<std::string> lines_;
+  size_t pixels_ = 0;
+  uint64_t frame_ = 1;
+  uint64_t renders_ = 0;
+};
+
+}  // namespace plat

@@ -1,0 +1,80 @@
+// The commands that play the game without a window.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "support/test_world.hpp"
+
+namespace {
+
+using eng::Instance;
+using eng::Runtime;
+using testing_support::hooks;
+using testing_support::Scripted;
+using testing_support::TestWorld;
+
+class DriverCommands : public TestWorld {
+ protected:
+  int run(const std::string& script, std::string* out = nullptr, std::string* err = nullptr) {
+    std::istringstream in(script);
+    std::ostringstream o, e;
+    const int code = drv().run_stream(in, o, e, false);
+    if (out) *out = o.str();
+    if (err) *err = e.str();
+    return code;
+  }
+};
+
+TEST_F(DriverCommands, ScriptTapsWaitsAndExpects) {
+  place("R_first", "t_a", 64, 96);
+  hooks()["t_a"].release = [](Runtime& rt, Instance& i) {
+    static_cast<Scripted&>(i).a += 1;
+    rt.globals<testing_support::TestGlobals>().score += 10;
+  };
+  start();
+  std::string out, err;
+  EXPECT_EQ(run("# a comment\ntap 70 100\ntapobj t_a\nwait 3\n"
+                "expect globals.score == 20\nexpect object.t_a.a == 2\nexpect count.t_group >= 1\n"
+                "expect room == R_first\nexpect frame == 7\nexpect globals.arr.1 == 0\ndump\n",
+                &out, &err),
+            0)
+      << err;
+  auto j = nlohmann::json::parse(out);
+  EXPECT_EQ(j["room"], "R_first");
+  EXPECT_EQ(j["instances"][0]["object"], "t_a");
+  EXPECT_EQ(j["instances"][0]["bbox"], (nlohmann::json{64, 96, 95, 127}));
+}
+
+TEST_F(DriverCommands, AFailedExpectStopsTheScriptAndSaysWhy) {
+  start();
+  std::string err;
+  EXPECT_EQ(run("wait 1\nexpect globals.score == 3\nwait 100\n", nullptr, &err), 1);
+  EXPECT_NE(err.find("line 2"), std::string::npos);
+  EXPECT_NE(err.find("expected globals.score == 3, but it is 0"), std::string::npos);
+  EXPECT_EQ(rt().frame_count(), 1u);
+  for (const char* bad : {"expect nowhere == 1", "tapobj t_a", "type hello", "frobnicate", "wait x", "tap 1"})
+    EXPECT_EQ(run(bad), 1) << bad;
+}
+
+TEST_F(DriverCommands, TypeAnswersThePromptAndWaitRefusesWhileItIsOpen) {
+  place("R_first", "t_a", 0, 0);
+  hooks()["t_a"].release = [](Runtime& rt, Instance&) {
+    rt.prompt("Please Name Your Profile", "Empty", [](Runtime& r, const std::string& s) {
+      r.globals<testing_support::TestGlobals>().name = s;
+    });
+  };
+  start();
+  std::string err;
+  EXPECT_EQ(run("tap 5 5\nexpect dialog.caption == \"Please Name Your Profile\"\nwait 1\n", nullptr, &err), 1);
+  EXPECT_NE(err.find("answer it with type"), std::string::npos);
+  EXPECT_EQ(run("type  Sir #1 \nwait 1\nexpect globals.name == \" Sir #1 \"\n", nullptr, &err), 0) << err;
+}
+
+TEST_F(DriverCommands, TypedTextKeepsPrintableCharactersUpToItsLength) {
+  EXPECT_EQ(eng::Runtime::clean_typed_text("a\nb\tc\x7f" "d", 24), "abcd");
+  EXPECT_EQ(eng::Runtime::clean_typed_text("caf\xc3\xa9 \xff", 24), "caf\xc3\xa9 ");
+  EXPECT_EQ(eng::Runtime::clean_typed_text("abcdef", 3), "abc");
+  EXPECT_EQ(eng::Runtime::clean_typed_text("\xc3\xa9\xc3\xa9\xc3\xa9", 2), "\xc3\xa9\xc3\xa9");
+}
+
+}  // namespace

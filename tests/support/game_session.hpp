@@ -1,0 +1,46 @@
+// The whole game, headless, in a data folder of its own: the way the tests
+// play it, through the same commands as a script.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/driver.hpp"
+#include "engine/recording_audio.hpp"
+#include "engine/runtime.hpp"
+#include "game/shell/game_state.hpp"
+#include "support/temp_dir.hpp"
+
+namespace testing_support {
+
+class GameTest : public ::testing::Test {
+ protected:
+  void SetUp() override { boot(); }
+  // Starts the game as a new launch would, keeping the data folder.
+  void boot();
+  // Runs driver commands, one a line; the test fails at the first that does.
+  void run(const std::string& script);
+  // The same, expecting the given line to fail.
+  std::string run_failing(const std::string& line);
+
+  game::GameState& g() { return game::G(*rt_); }
+  eng::Runtime& rt() { return *rt_; }
+  eng::Driver& drv() { return *drv_; }
+  eng::RecordingAudio& audio() { return *audio_; }
+  eng::IniFile ini() { return rt_->ini("data.ini"); }
+  double gain(const std::string& sound);
+  // The first instance of the object, asleep or not.
+  eng::Instance* any(const std::string& object);
+  size_t count_all(const std::string& object);
+  bool has_file(const std::string& name) { return std::filesystem::exists(dir.path() / name); }
+  void frames(int n) { drv_->wait(n); }
+
+  TempDir dir;
+  std::unique_ptr<eng::RecordingAudio> audio_;
+  std::unique_ptr<eng::Runtime> rt_;
+  std::unique_ptr<eng::Driver> drv_;
+};
+
+}  // namespace testing_support
