@@ -111,7 +111,11 @@ std::shared_ptr<const PixelRuns> index_pixels(const SDL_Surface* s) {
   return pr;
 }
 
-#if defined(__GNUC__)
+#if defined(__GNUC__) && !defined(SHIMAL_NO_VECTORS)
+#define SHIMAL_VECTORS 1
+#endif
+
+#ifdef SHIMAL_VECTORS
 // Four pixels at a time in the compiler's portable vectors (SSE2, NEON). The
 // 16-bit lanes hold two channels of a pixel each: blue and red, or green and
 // alpha, so one multiply scales both.
@@ -198,7 +202,7 @@ void run_row(Uint32* out, const Uint32* in, int step, int n, bool opaque, const 
       for (int i = 0; i < n; ++i, in += step) out[i] = *in;
     return;
   }
-#if defined(__GNUC__)
+#ifdef SHIMAL_VECTORS
   if (m.tinted)
     mod_run<true>(out, in, step, n, opaque, m);
   else

@@ -55,6 +55,57 @@ std::string GameTest::run_failing(const std::string& line) {
   return r.output;
 }
 
+void GameTest::new_game(const std::string& name) {
+  run("tapobj o_start_game\nwait 1\ntapobj o_profile_butt_1");
+  drv_->type(name);
+  run("wait 3\ntapobj o_profile_load_butt\nwait 2\ntapobj o_tutorial_1\nwait 3\ntapobj o_tutorial_2\nwait 2");
+  ASSERT_EQ(rt_->room(), "L_1");
+}
+
+void GameTest::walk_to(double x, double y) {
+  // Breadth-first over the room's tiles; a tile is free when no blocking box
+  // holds its centre.
+  const int cols = static_cast<int>(rt_->room_width()) / 32, rows = static_cast<int>(rt_->room_height()) / 32;
+  auto free = [&](int c, int r) {
+    return c >= 0 && r >= 0 && c < cols && r < rows && !rt_->at_point("o_b_parent", 32 * c + 16, 32 * r + 16);
+  };
+  eng::Instance* p = player();
+  ASSERT_NE(p, nullptr);
+  const int sc = static_cast<int>(p->x) / 32, sr = static_cast<int>(p->y) / 32;
+  const int gc = static_cast<int>(x) / 32, gr = static_cast<int>(y) / 32;
+  std::vector<int> from(static_cast<size_t>(cols) * rows, -1);
+  std::vector<int> queue{sr * cols + sc};
+  from[queue[0]] = queue[0];
+  for (size_t i = 0; i < queue.size(); ++i) {
+    const int c = queue[i] % cols, r = queue[i] / cols;
+    const int next[4][2] = {{c + 1, r}, {c - 1, r}, {c, r + 1}, {c, r - 1}};
+    for (auto& n : next) {
+      if (!free(n[0], n[1]) || from[n[1] * cols + n[0]] >= 0) continue;
+      from[n[1] * cols + n[0]] = queue[i];
+      queue.push_back(n[1] * cols + n[0]);
+    }
+  }
+  ASSERT_GE(from[gr * cols + gc], 0) << "no way to (" << x << ", " << y << ") in " << rt_->room();
+  std::vector<int> path;
+  for (int at = gr * cols + gc; at != sr * cols + sc; at = from[at]) path.push_back(at);
+  int at = sr * cols + sc;
+  for (auto it = path.rbegin(); it != path.rend(); ++it) {
+    const int dc = *it % cols - at % cols, dr = *it / cols - at / cols;
+    run(std::string("tapobj ") + (dc > 0 ? "o_butt_right" : dc < 0 ? "o_butt_left" : dr > 0 ? "o_butt_down" : "o_butt_up"));
+    for (int guard = 0; guard < 4; ++guard) {
+      // A popup opened by a trigger on the way: read it, close it.
+      eng::Instance* popup = nullptr;
+      for (const auto& up : rt_->instances())
+        if (!up->destroyed() && up->active() && up->object_name().rfind("o_tutorial_", 0) == 0) popup = up.get();
+      if (!popup) break;
+      run("wait 3\ntapobj " + popup->object_name() + "\nwait 1");
+    }
+    at = *it;
+    ASSERT_EQ(static_cast<int>(player()->x) / 32 + static_cast<int>(player()->y) / 32 * cols, at)
+        << "the hero did not step where the way goes, in " << rt_->room();
+  }
+}
+
 eng::Instance* GameTest::any(const std::string& object) {
   for (const auto& up : rt_->instances())
     if (!up->destroyed() && up->is(object)) return up.get();
@@ -65,6 +116,25 @@ size_t GameTest::count_all(const std::string& object) {
   size_t n = 0;
   for (const auto& up : rt_->instances()) n += !up->destroyed() && up->is(object);
   return n;
+}
+
+bool GameTest::drawn_text(const std::string& text) {
+  for (const auto& t : rt_->draw_list().texts)
+    if (t == text) return true;
+  return false;
+}
+
+bool GameTest::drawn_sprite(const std::string& sprite) {
+  for (const auto& c : rt_->draw_list().cmds)
+    if (c.kind == eng::DrawCmd::Kind::Sprite && rt_->assets().sprite_info(c.asset).name == sprite) return true;
+  return false;
+}
+
+bool GameTest::played(const std::string& sound) {
+  for (const auto& e : audio_->log())
+    if (e.kind == eng::RecordingAudio::Event::Kind::Play && rt_->assets().sound_info(e.sound).name == sound)
+      return true;
+  return false;
 }
 
 double GameTest::gain(const std::string& sound) { return audio_->gain(shared().assets.sound(sound)); }

@@ -31,6 +31,20 @@ class GameTest : public ::testing::Test {
   eng::RecordingAudio& audio() { return *audio_; }
   eng::IniFile ini() { return rt_->ini("data.ini"); }
   double gain(const std::string& sound);
+  // From the main menu into a new game on profile 1, the opening popups closed:
+  // the hero stands at his start in L_1.
+  void new_game(const std::string& name = "Ann");
+  // Walks the hero with the pad to the tile centre (x, y) of the current room,
+  // closing any popup that opens on the way. Fails the test when there is no
+  // way.
+  void walk_to(double x, double y);
+  // Taps the centre button.
+  void centre_tap() { run("tapobj o_butt_center"); }
+  eng::Instance* player() { return any("o_Player"); }
+  // What the last frame drew, and what has played.
+  bool drawn_text(const std::string& text);
+  bool drawn_sprite(const std::string& sprite);
+  bool played(const std::string& sound);
   // The first instance of the object, asleep or not.
   eng::Instance* any(const std::string& object);
   size_t count_all(const std::string& object);

@@ -115,7 +115,9 @@ void arrive(eng::Runtime& rt, const std::string& room, double x, double y, const
 }
 
 void register_passages(eng::Registry& reg) {
-  for (const PassageRow& r : kPassages) reg.object<Passage>(r.name).mask("spr_tile_mask").depth(-50).row(&r);
+  reg.group("o_passage");
+  for (const PassageRow& r : kPassages)
+    reg.object<Passage>(r.name).parent("o_passage").mask("spr_tile_mask").depth(-50).row(&r);
 }
 
 }  // namespace game

@@ -1,0 +1,164 @@
+// A gate only explains itself; the switch or the lever of its room removes
+// every gate there for good. The statues only have something to say.
+#include "game/map/gates.hpp"
+
+#include "game/map/map_windows.hpp"
+#include "game/map/reach.hpp"
+#include "game/shell/game_state.hpp"
+
+namespace game {
+namespace {
+
+// Draws its picture on the map only.
+class MapFigure : public eng::Instance {
+ public:
+  void on_draw(eng::Runtime& rt, const eng::ViewInfo& view) override {
+    if (view.index == 1 && sprite >= 0) rt.draw_sprite(sprite, image_index, x, y);
+  }
+};
+
+// Closes the way (a member of the blocking group) while it stands.
+class Gate : public MapFigure {
+ public:
+  // After the pointer handlers on the centre button, before any step.
+  void on_release_anywhere(eng::Runtime& rt) override {
+    GameState& g = G(rt);
+    if (g.cyrcle_checking != 1 || !hero_around(rt, *this, 32)) return;
+    rt.create("o_draw_gate_1", x, y);
+    g.cyrcle_checking = 0;
+  }
+};
+
+// Under a pile of bones; works once.
+class Switch : public MapFigure {
+ public:
+  double a = 0;  // 1 once used
+  void fields(eng::FieldVisitor& v) override { v.field("a", a); }
+
+  void on_release_anywhere(eng::Runtime& rt) override {
+    GameState& g = G(rt);
+    if (g.cyrcle_checking != 1 || a != 0 || !hero_on(rt, *this)) return;
+    rt.create("o_switch_1_draw", x, y);
+    a = 1;
+    rt.play_sound("snd_click_1");
+    g.cyrcle_checking = 0;
+  }
+};
+
+struct SmallMessageRow {
+  const char* text;
+  bool opens_gates;
+};
+const SmallMessageRow kGateMessage{
+    "This gate is closed and has no lock! Maybe there is a hidden mechanism inside this room that can open it...",
+    false};
+const SmallMessageRow kSwitchMessage{"Bellow the pile of bones you see a strange tile...", true};
+
+// The gate's and the switch's messages: they stop the world again each time
+// they draw and count taps from 5 frames on.
+class SmallMessage : public eng::Instance {
+ public:
+  double a = 0;  // 1 once taps count
+  void fields(eng::FieldVisitor& v) override { v.field("a", a); }
+
+  void on_create(eng::Runtime& rt) override {
+    rt.deactivate_all({this});
+    a = 0;
+    set_alarm(0, 5);
+  }
+  void on_alarm(eng::Runtime&, int) override { a = 1; }
+  void on_draw(eng::Runtime& rt, const eng::ViewInfo& view) override {
+    rt.deactivate_all({this});
+    if (view.index == 0) draw_screen_frame(rt, view);
+    else draw_small_message(rt, view.x, view.y, row().text);
+  }
+  void on_release_anywhere(eng::Runtime& rt) override {
+    if (a != 1) return;
+    if (row().opens_gates) {
+      // Frozen gates cannot be reached: wake them first.
+      rt.activate_object("o_gate_1");
+      rt.destroy_all("o_gate_1");
+    }
+    // scr_delete_msg
+    rt.activate_all();
+    rt.destroy_all("o_msg");
+  }
+
+ private:
+  const SmallMessageRow& row() const { return type().row_as<SmallMessageRow>(); }
+};
+
+struct SideRow {
+  const char* window;
+  bool click;
+  bool mirrored;  // the second statue faces the other way
+};
+constexpr SideRow kLever{"o_lever_lt_msg", true, false};
+constexpr SideRow kStatue1{"o_statue_msg", false, false};
+constexpr SideRow kStatue2{"o_statue_msg", false, true};
+
+// Used from the four tiles beside it.
+class SideObject : public eng::Instance {
+ public:
+  double look = 0;  // 1 while the hero is beside it
+  void fields(eng::FieldVisitor& v) override { v.field("look", look); }
+
+  void on_step(eng::Runtime& rt) override {
+    GameState& g = G(rt);
+    look = hero_side_reach(rt, *this) ? 1 : 0;
+    if (look != 1 || g.cyrcle_checking != 1) return;
+    if (row().click) rt.play_sound("snd_click_1");
+    rt.create(row().window, x, y);
+    g.cyrcle_checking = 0;
+  }
+  void on_draw(eng::Runtime& rt, const eng::ViewInfo& view) override {
+    if (view.index == 1) {
+      if (sprite >= 0) rt.draw_sprite_ext(sprite, 0, x, y, row().mirrored ? -1 : 1, 1, 0, eng::kWhite, 1);
+      return;
+    }
+    if (look == 1) draw_centre_icon(rt, view, "spr_qmark_icon");
+  }
+
+ private:
+  const SideRow& row() const { return type().row_as<SideRow>(); }
+};
+
+class StatueMessage : public MapMessage {
+ protected:
+  std::string title(eng::Runtime&) const override { return "Chaos Statue"; }
+  std::string text(eng::Runtime&) const override {
+    return "A statue that represents a Chaos Lord! It is seems new crafted.";
+  }
+};
+
+class LeverMessage : public MapMessage {
+ protected:
+  std::string title(eng::Runtime&) const override { return "Chaos Statue"; }
+  std::string text(eng::Runtime&) const override {
+    return "You hear the sound of irons moving from the distance...";
+  }
+  void close(eng::Runtime& rt) override {
+    rt.activate_all();
+    rt.create("o_lever_lt_2", x, y);  // made where the lever stands
+    rt.destroy_all("o_lever_lt");
+    rt.destroy_all("o_gate_1");
+    rt.destroy(*this);
+  }
+};
+
+}  // namespace
+
+void register_gates(eng::Registry& reg) {
+  reg.object<Gate>("o_gate_1").parent("o_b_parent").sprite("spr_gate_1");
+  reg.object<Switch>("o_switch_1").sprite("spr_switch_1");
+  reg.object<SmallMessage>("o_draw_gate_1").parent("o_msg").depth(-1000).row(&kGateMessage);
+  reg.object<SmallMessage>("o_switch_1_draw").parent("o_msg").depth(-1000).row(&kSwitchMessage);
+  reg.object<SideObject>("o_lever_lt").sprite("spr_lever_1").depth(-150).row(&kLever);
+  reg.object<SideObject>("o_chaos_statue1").sprite("statue_1").depth(-150).row(&kStatue1);
+  reg.object<SideObject>("o_chaos_statue_2").sprite("statue_1").depth(-150).row(&kStatue2);
+  reg.object<MapFigure>("o_lever_lt_2").sprite("spr_lever_2");
+  reg.object<LeverMessage>("o_lever_lt_msg").depth(-1000);
+  reg.object<StatueMessage>("o_statue_msg").depth(-1000);
+}
+
+}  // namespace game

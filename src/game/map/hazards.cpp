@@ -1,0 +1,246 @@
+// Bolts, thrown knives and trap spikes. A hit comes straight off the hero's
+// hit points and floats its number over him; the hero's own step ends the
+// game when they run out.
+#include "game/map/hazards.hpp"
+
+#include <cstdio>
+#include <span>
+
+#include "game/map/reach.hpp"
+#include "game/shell/game_state.hpp"
+#include "game/ui.hpp"
+
+namespace game {
+namespace {
+
+enum class Aim { Hero, Point, Sideways };
+enum class OnHero { Burst, Remove };
+enum class OnWall {
+  Burst,        // bursts and is spent
+  BurstArmed,   // bursts, but still hurts a hero who touches it before it is gone
+  Remove,       // gone at once
+  Break,        // breaks, flying on until its picture has played
+};
+
+struct BoltRow {
+  const char* name;
+  const char* sound;  // at creation, or none
+  double dmg[3];      // one picked at creation
+  int dmg_count;
+  double speed;
+  Aim aim;
+  double dx, dy;  // Point: the offset it flies toward
+  double anim;
+  const char* flight;
+  const char* burst;
+  OnHero on_hero;
+  OnWall on_wall;
+};
+
+const BoltRow kBolts[] = {
+    {"o_pskull_bolt", "snd_fireb", {2, 3, 4}, 3, 1.5, Aim::Hero, 0, 0, 0.35, "spr_pskull_bolt", "spr_poison_hit",
+     OnHero::Burst, OnWall::Burst},
+    {"o_fire_bolt", "snd_fireb", {1, 2}, 2, 1.5, Aim::Hero, 0, 0, 0.35, "spr_fire_bolt", "spr_fire_hit",
+     OnHero::Burst, OnWall::Burst},
+    {"o_shadow_bolt", "snd_fireb", {2, 3}, 2, 1.5, Aim::Hero, 0, 0, 0.35, "spr_shadow_bolt", "spr_shadow_hit",
+     OnHero::Burst, OnWall::Burst},
+    {"o_poison_bolt", "snd_spider_hit", {1}, 1, 1.5, Aim::Hero, 0, 0, 0.35, "spr_poison_bolt", "spr_poison_hit",
+     OnHero::Burst, OnWall::BurstArmed},
+    {"o_tf", "snd_dagger_throw", {1, 2, 3}, 3, 1.8, Aim::Hero, 0, 0, 0.65, "spr_tf", nullptr, OnHero::Remove,
+     OnWall::Remove},
+    {"o_cp_bolt_right", "snd_pspit", {2, 3, 4}, 3, 2.5, Aim::Point, 32, 0, 0.35, "spr_cp_bolt", "spr_poison_hit",
+     OnHero::Burst, OnWall::Burst},
+    {"o_cp_bolt_r2", "snd_pspit", {2, 3, 4}, 3, 2.5, Aim::Point, 32, -32, 0.35, "spr_cp_bolt", "spr_poison_hit",
+     OnHero::Burst, OnWall::Burst},
+    {"o_cp_bolt_left", nullptr, {2, 3, 4}, 3, 2.5, Aim::Point, -32, 0, 0.35, "spr_cp_bolt", "spr_poison_hit",
+     OnHero::Burst, OnWall::Burst},
+    {"o_cp_bolt_l2", nullptr, {2, 3, 4}, 3, 2.5, Aim::Point, -32, -32, 0.35, "spr_cp_bolt", "spr_poison_hit",
+     OnHero::Burst, OnWall::Burst},
+    {"o_cp_bolt_down", nullptr, {2, 3, 4}, 3, 2.5, Aim::Point, 0, 32, 0.35, "spr_cp_bolt", "spr_poison_hit",
+     OnHero::Burst, OnWall::Burst},
+    {"o_cp_bolt_d2", nullptr, {2, 3, 4}, 3, 2.5, Aim::Point, 32, 32, 0.35, "spr_cp_bolt", "spr_poison_hit",
+     OnHero::Burst, OnWall::Burst},
+    {"o_cp_bolt_top", nullptr, {2, 3, 4}, 3, 2.5, Aim::Point, 0, -32, 0.35, "spr_cp_bolt", "spr_poison_hit",
+     OnHero::Burst, OnWall::Burst},
+    {"o_cp_bolt_t2", nullptr, {2, 3, 4}, 3, 2.5, Aim::Point, -32, 32, 0.35, "spr_cp_bolt", "spr_poison_hit",
+     OnHero::Burst, OnWall::Burst},
+    {"o_wtrap_proj", "snd_trap_throw", {2}, 1, 2.5, Aim::Sideways, 0, 0, 0.35, "spr_spike_1", "spr_spike_destr",
+     OnHero::Remove, OnWall::Break},
+};
+
+// What the bolts burst on, besides the hero.
+const char* const kWalls[] = {"o_block", "o_gate_1"};
+
+// Draws its picture on the map only.
+class MapPicture : public eng::Instance {
+ public:
+  void on_draw(eng::Runtime& rt, const eng::ViewInfo& view) override {
+    if (view.index == 1 && sprite >= 0) rt.draw_sprite(sprite, image_index, x, y);
+  }
+};
+
+// A hit's number, rising over the hero for two seconds.
+class DamagePopup : public eng::Instance {
+ public:
+  double dmg = 0;   // set by the creator right after creating it
+  double draw = 0;  // 1 while shown
+  void fields(eng::FieldVisitor& v) override {
+    v.field("dmg", dmg);
+    v.field("draw", draw);
+  }
+
+  void on_create(eng::Runtime& rt) override {
+    rt.play_sound("snd_be_hited");
+    draw = 0;
+    set_alarm(0, 1);
+  }
+  void on_alarm(eng::Runtime& rt, int index) override {
+    if (index == 1) {
+      rt.destroy(*this);
+      return;
+    }
+    draw = 1;
+    speed = 0.5;
+    direction = 90;
+    set_alarm(1, 60);
+  }
+  void on_draw(eng::Runtime& rt, const eng::ViewInfo& view) override {
+    if (draw != 1 || view.index != 1) return;
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.0f", dmg);
+    eng::Runtime::TextStyle st;
+    st.halign = eng::HAlign::Center;
+    rt.draw_text("font_picolo", x, y, buf, kRed, st);
+  }
+};
+
+class Projectile : public MapPicture {
+ public:
+  double dmg = 0;
+  double can_dmg = 1;  // 0 once spent
+  double a = 0;        // trap spike: 0 flies right, 1 left; set by the trap
+  double bursting = 0;  // 1 once it shows its burst (or break) picture
+  void fields(eng::FieldVisitor& v) override {
+    v.field("dmg", dmg);
+    v.field("can_dmg", can_dmg);
+    v.field("a", a);
+    v.field("bursting", bursting);
+  }
+
+  void on_create(eng::Runtime& rt) override {
+    const BoltRow& r = row();
+    if (r.sound) rt.play_sound(r.sound);
+    dmg = rt.rng().choose(std::span<const double>(r.dmg, static_cast<size_t>(r.dmg_count)));
+    can_dmg = 1;
+    image_speed = r.anim;
+    switch (r.aim) {
+      case Aim::Hero:
+        // From its middle to the hero's: the pictures' corners are not
+        // where they seem to be.
+        if (const eng::Instance* h = hero(rt)) {
+          const eng::Box mine = bbox(), his = h->bbox();
+          direction = eng::point_direction(mine.cx(), mine.cy(), his.cx(), his.cy());
+        }
+        speed = r.speed;
+        break;
+      case Aim::Point:
+        direction = eng::point_direction(x, y, x + r.dx, y + r.dy);
+        speed = r.speed;
+        break;
+      case Aim::Sideways:
+        speed = 0;  // it starts flying one frame later
+        set_alarm(0, 1);
+        break;
+    }
+  }
+  void on_alarm(eng::Runtime&, int) override {
+    direction = a == 1 ? 180 : 0;
+    speed = row().speed;
+  }
+  void on_step(eng::Runtime& rt) override {
+    // Nothing else stops one that has left the room.
+    const eng::Box b = bbox();
+    if (b.right < 0 || b.bottom < 0 || b.left >= rt.room_width() || b.top >= rt.room_height()) rt.destroy(*this);
+  }
+  void on_collision(eng::Runtime& rt, eng::Instance& other) override {
+    const BoltRow& r = row();
+    if (other.is("o_Player")) {
+      if (can_dmg != 1) return;
+      hit(rt, other);
+      if (r.on_hero == OnHero::Remove) rt.destroy(*this);
+      else if (bursting == 0) burst(rt, r.burst, true);
+      return;
+    }
+    if (bursting == 1) return;
+    switch (r.on_wall) {
+      case OnWall::Burst:
+        can_dmg = 0;
+        burst(rt, r.burst, true);
+        break;
+      case OnWall::BurstArmed: burst(rt, r.burst, true); break;
+      case OnWall::Remove: rt.destroy(*this); break;
+      case OnWall::Break:
+        can_dmg = 0;
+        rt.play_sound("snd_trap_break");
+        burst(rt, r.burst, false);
+        break;
+    }
+  }
+  // The burst lasts until its picture has played once.
+  void on_animation_end(eng::Runtime& rt) override {
+    if (bursting == 1) rt.destroy(*this);
+  }
+
+ private:
+  const BoltRow& row() const { return type().row_as<BoltRow>(); }
+
+  void hit(eng::Runtime& rt, const eng::Instance& hero) {
+    G(rt).cur_hp -= dmg;
+    rt.create_as<DamagePopup>("o_env_dmg_popup", hero.x, hero.y).dmg = dmg;
+    can_dmg = 0;
+  }
+  void burst(eng::Runtime& rt, const char* picture, bool stop) {
+    sprite = rt.assets().sprite(picture);
+    image_index = 0;  // the burst plays from its first picture
+    if (stop) speed = 0;
+    bursting = 1;
+  }
+};
+
+struct TrapRow {
+  double a;  // the spike's way: 0 right, 1 left
+};
+constexpr TrapRow kTrapLeft{0}, kTrapRight{1};
+
+// Shoots a spike along its row whenever the hero is within three tiles.
+class WallTrap : public MapPicture {
+ public:
+  double shoot = 0;  // 0 ready, 0.5 while it waits
+  void fields(eng::FieldVisitor& v) override { v.field("shoot", shoot); }
+
+  void on_step(eng::Runtime& rt) override {
+    const eng::Instance* h = hero(rt);
+    if (shoot != 0 || !h || eng::box_distance(h->bbox(), bbox()) >= 97) return;
+    auto& spike = static_cast<Projectile&>(rt.create("o_wtrap_proj", x, y));
+    spike.a = type().row_as<TrapRow>().a;
+    shoot = 0.5;
+    set_alarm(0, 90);
+  }
+  void on_alarm(eng::Runtime&, int) override { shoot = 0; }
+};
+
+}  // namespace
+
+void register_hazards(eng::Registry& reg) {
+  for (const BoltRow& r : kBolts) {
+    eng::TypeBuilder t = reg.object<Projectile>(r.name).sprite(r.flight).depth(-20).row(&r);
+    t.collides("o_Player");
+    for (const char* w : kWalls) t.collides(w);
+  }
+  reg.object<DamagePopup>("o_env_dmg_popup").depth(-500);
+  reg.object<WallTrap>("o_wall_trap_l").sprite("spr_wall_trap").row(&kTrapLeft);
+  reg.object<WallTrap>("o_wall_trap_r").sprite("spr_wall_trap").row(&kTrapRight);
+  reg.object<MapPicture>("o_fire_cosmetic").sprite("spr_fire_cosmetic").image_speed(0.1);
+}
+
+}  // namespace game

@@ -1,0 +1,295 @@
+// The hero on the map: pad, pulse, screen buttons, passages, titles, the
+// in-game menu, and the ending and credits screens.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/numeric.hpp"
+#include "support/game_session.hpp"
+
+namespace {
+
+using testing_support::GameTest;
+
+class Map : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    new_game();
+  }
+  // Puts a passage under the hero (in place of any there) and takes it.
+  void take(const std::string& passage) {
+    while (eng::Instance* old = rt().at_point("o_passage", player()->x, player()->y)) rt().destroy(*old);
+    rt().create(passage, player()->x - 16, player()->y - 16);
+    run("wait 1");
+    centre_tap();
+    run("wait 1");
+  }
+};
+
+TEST_F(Map, ThePadMovesOneTileAndNeverOntoABlockingTile) {
+  const double x = player()->x, y = player()->y;
+  EXPECT_EQ(x, 144);
+  EXPECT_EQ(y, 144);
+  audio().clear_log();
+  run("tapobj o_butt_up");
+  EXPECT_EQ(player()->y, y - 32);
+  EXPECT_TRUE(played("snd_main_footstep"));
+  run("tapobj o_butt_down\ntapobj o_butt_left\ntapobj o_butt_right");
+  EXPECT_EQ(player()->x, x);
+  EXPECT_EQ(player()->y, y);
+  rt().create("o_block", x + 16, y - 16);  // the tile to the right
+  audio().clear_log();
+  run("tapobj o_butt_right");
+  EXPECT_EQ(player()->x, x);
+  EXPECT_FALSE(played("snd_main_footstep"));
+}
+
+TEST_F(Map, SlidingOffAButtonClearsItsHighlightAndDoesNothing) {
+  const double x = player()->x;
+  run("press 260 490\nwait 1\nexpect object.o_butt_right.blend == 1\nmove 10 10\nwait 1\n"
+      "expect object.o_butt_right.blend == 0\nrelease 10 10\nwait 1");
+  EXPECT_EQ(player()->x, x);
+}
+
+TEST_F(Map, TheCentreButtonRaisesThePulseForTenFramesFromTheLastTap) {
+  centre_tap();
+  EXPECT_EQ(g().cyrcle_checking, 1);
+  run("wait 5");
+  centre_tap();
+  run("wait 9\nexpect globals.cyrcle_checking == 1\nwait 1\nexpect globals.cyrcle_checking == 0");
+}
+
+TEST_F(Map, TheRoomButtonsOpenTheirScreensAndBackReturnsToTheSameTile) {
+  run("tapobj o_butt_up");
+  const double x = player()->x, y = player()->y;
+  for (const char* b : {"o_butt_equip", "o_butt_journal", "o_butt_skills", "o_butt_menu"}) {
+    SCOPED_TRACE(b);
+    run(std::string("tapobj ") + b + "\nwait 1");
+    EXPECT_NE(rt().room(), "L_1");
+    EXPECT_EQ(g().roomid, "L_1");
+    EXPECT_FALSE(player()->visible);
+    EXPECT_FALSE(drawn_sprite("spr_Player"));
+    run("tapobj o_butt_eq_back\nwait 1\nexpect room == L_1");
+    EXPECT_TRUE(player()->visible);
+    EXPECT_EQ(player()->x, x);
+    EXPECT_EQ(player()->y, y);
+    EXPECT_EQ(g().roomid, "L_1");
+    EXPECT_TRUE(drawn_sprite("spr_Player"));
+  }
+}
+
+TEST_F(Map, TheTopBarShowsHitPointsAndThePermanentAttributes) {
+  g().cur_hp = 37;
+  g().main_att = 9;
+  g().att = 2;
+  run("wait 1");
+  EXPECT_TRUE(drawn_text("37"));
+  EXPECT_TRUE(drawn_text("9"));
+  EXPECT_FALSE(drawn_text("2"));
+}
+
+TEST_F(Map, PassagesMoveTheHeroAndWriteTheKindOfPlace) {
+  struct Case {
+    const char* passage;
+    double q_before, q_after;
+    const char* room;
+    double x, y;
+    const char* title;
+  } cases[] = {
+      {"o_stairs_l1_l2", 0, 0, "L_2", 560, 720, nullptr},  // guarded: 0 stays 0
+      {"o_stairs_l1_l2", 2, 3, "L_2", 560, 720, nullptr},
+      {"o_entrance_Shimal_L3", 0, 2, "L_3", 1456, 3472, "o_area_l3_txt"},  // unguarded
+      {"o_entrance_Shimal_L7", 0, 2, "L_7_WSF", 1968, 48, "o_area_l7_txt"},
+      {"o_entr_wmf_mia", 3, 1, "L_13_Miaron", 464, 1744, "o_l13_txt"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.passage);
+    g().q_trav = c.q_before;
+    take(c.passage);
+    EXPECT_EQ(rt().room(), c.room);
+    EXPECT_EQ(player()->x, c.x);
+    EXPECT_EQ(player()->y, c.y);
+    EXPECT_EQ(g().q_trav, c.q_after);
+    EXPECT_EQ(g().cyrcle_checking, 0);
+    if (c.title) {
+      EXPECT_TRUE(rt().exists(c.title));
+    }
+  }
+}
+
+TEST_F(Map, TheStairsOutOfThePrisonCompleteTheFirstQuestOnce) {
+  run("wait 61");  // the opening popup's notice is gone
+  take("o_stairs_l2_l3");
+  EXPECT_EQ(rt().room(), "L_3");
+  EXPECT_EQ(g().main_q[0], 2);
+  EXPECT_EQ(g().main_q[1], 1);
+  EXPECT_EQ(rt().count("o_quest_updated"), 1u);
+  EXPECT_TRUE(rt().exists("o_area_l3_txt"));
+  run("wait 70");
+  take("o_stairs_l2_l3");
+  EXPECT_EQ(rt().count("o_quest_updated"), 0u);
+  EXPECT_EQ(g().main_q[0], 2);
+}
+
+TEST_F(Map, TheWayIntoShimalSetsTheChapterAndTheFirstDestination) {
+  take("o_entrance_l3_Shimal");
+  EXPECT_EQ(g().mus_chapter, 2);
+  EXPECT_EQ(g().trav_loc, 1);
+  take("o_entrance_Shimal_L3");
+  EXPECT_EQ(g().mus_chapter, 1);
+  g().trav_loc = 2;
+  take("o_entrance_l3_Shimal");
+  EXPECT_EQ(g().trav_loc, 2);
+  take("o_entrance_Shimal_L7");
+  EXPECT_EQ(g().mus_chapter, 2);
+}
+
+TEST_F(Map, StandingOnAPassageShowsItsIconAndNothingElse) {
+  rt().create("o_entrance_L3_spider", player()->x - 16, player()->y - 16);
+  run("wait 2");
+  EXPECT_TRUE(drawn_sprite("spr_door_icon"));
+  EXPECT_EQ(rt().room(), "L_1");
+  run("tapobj o_butt_up\nwait 1");
+  EXPECT_FALSE(drawn_sprite("spr_door_icon"));
+}
+
+TEST_F(Map, TitlesFadeForTwoHundredAndFiveFramesInTheirOwnRoomOnly) {
+  rt().play_sound("snd_quest");
+  rt().create("o_area_l1_txt", 0, 0);
+  EXPECT_FALSE(rt().sound_playing("snd_quest"));  // a title stops every sound
+  EXPECT_TRUE(rt().sound_playing("snd_area_dng1"));
+  run("wait 1");
+  EXPECT_TRUE(drawn_text("Rat Prison"));
+  run("wait 194");
+  ASSERT_TRUE(rt().exists("o_area_l1_txt"));
+  EXPECT_TRUE(eng::approx_zero(drv().value("object.o_area_l1_txt.a")->get<double>()));
+  run("wait 10\nexpect exists.o_area_l1_txt == false");
+  // Made on the way out, it shows only once its room is current.
+  take("o_entrance_l3_l2");
+  EXPECT_EQ(rt().room(), "L_2");
+  EXPECT_TRUE(drawn_text("Rat Prison"));
+  rt().create("o_area_l3_txt", 0, 0);
+  run("wait 1");
+  EXPECT_FALSE(drawn_text("Shimalian Forest"));
+}
+
+TEST_F(Map, TheMapStepEndsTheGameWhenHitPointsRunOut) {
+  g().cur_hp = 1;
+  run("wait 2\nexpect room == L_1");
+  g().cur_hp = 0;
+  run("wait 1\nexpect room == L_GO\nexpect globals.cur_hp == 1000");
+}
+
+TEST_F(Map, ANoticeSetInAScreenRoomShowsOnceBackOnTheMap) {
+  run("wait 61\ntapobj o_butt_journal\nwait 1");
+  g().quest_helper = 1;
+  run("wait 3\nexpect count.o_quest_updated == 0\ntapobj o_butt_eq_back\nwait 2\nexpect count.o_quest_updated == 1");
+  EXPECT_EQ(g().quest_helper, 0);
+}
+
+class Menu : public Map {
+ protected:
+  std::string saved() {
+    std::ifstream in(dir.path() / "1", std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+};
+
+TEST_F(Menu, SaveReturnsToTheMapAndSaysGameSaved) {
+  run("tapobj o_butt_up\ntapobj o_butt_menu\nwait 1\ntapobj o_save_butt\nexpect exists.o_save_yes == true\n"
+      "tapobj o_save_yes\nwait 3");
+  EXPECT_EQ(rt().room(), "L_1");
+  EXPECT_TRUE(player()->visible);
+  EXPECT_TRUE(rt().exists("o_saved_txt"));
+  EXPECT_EQ(drv().value("object.o_saved_txt.failed"), nlohmann::json(false));
+  EXPECT_TRUE(played("snd_save"));
+  const std::string bytes = saved();
+  EXPECT_EQ(bytes.find("o_save\x00", 0, 7), std::string::npos);
+  EXPECT_EQ(bytes.find("o_map_return"), std::string::npos);
+  // Walk on, then load: back where it was saved.
+  run("tapobj o_butt_down\ntapobj o_butt_down\ntapobj o_butt_menu\nwait 1\ntapobj o_qload_but\ntapobj o_load_yes\nwait 3");
+  EXPECT_EQ(rt().room(), "Main_Menu");
+  run("wait 3\nexpect room == L_1\nexpect object.o_Player.y == 112\nexpect object.o_Player.visible == true");
+}
+
+TEST_F(Menu, AFailedSaveSaysSoAndKeepsTheOldSave) {
+  const std::string before = saved();
+  std::filesystem::create_directory(dir.path() / ".1.tmp");
+  run("tapobj o_butt_up\ntapobj o_butt_menu\nwait 1\ntapobj o_save_butt\ntapobj o_save_yes\nwait 3");
+  EXPECT_EQ(rt().room(), "L_1");
+  EXPECT_EQ(drv().value("object.o_saved_txt.failed"), nlohmann::json(true));
+  EXPECT_FALSE(played("snd_save"));
+  run("wait 1");
+  EXPECT_TRUE(drawn_text("Save Failed!"));
+  EXPECT_EQ(saved(), before);
+}
+
+TEST_F(Menu, NoLeavesTheMenuAsItWasAndLoadWithoutAProfileSaysWhy) {
+  run("tapobj o_butt_menu\nwait 1\ntapobj o_save_butt\ntapobj o_save_no\nwait 2");
+  EXPECT_EQ(count_all("o_save_yes") + count_all("o_save_draws"), 0u);
+  EXPECT_TRUE(rt().exists("o_qload_but"));
+  ASSERT_TRUE(ini().write_real("save", "profile_chosen", 0));
+  run("tapobj o_qload_but\ntapobj o_load_yes\nwait 2");
+  EXPECT_EQ(rt().room(), "call_menu_room");
+  EXPECT_EQ(count_all("o_load_yes"), 0u);
+  ASSERT_NE(rt().dialog(), nullptr);
+  run("tap 1 1\nwait 1\nexpect exists.o_exit_butt == true");
+}
+
+TEST_F(Menu, ExitRestartsAndQuitEnds) {
+  g().luxury = 40;
+  run("tapobj o_butt_menu\nwait 1\ntapobj o_exit_butt\nwait 1\nexpect room == Main_Menu\nexpect globals.luxury == 0");
+  run("tapobj o_start_game\nwait 1\ntapobj o_profile_butt_1\nwait 1\ntapobj o_profile_load_butt\nwait 32\n"
+      "expect room == L_1\ntapobj o_butt_menu\nwait 1\ntapobj o_quit_butt");
+  EXPECT_TRUE(rt().ended());
+}
+
+class Screens : public GameTest {};
+
+TEST_F(Screens, TheEndingShowsFivePagesByTheOutcomesAndRestarts) {
+  auto colours_of_page = [&] {
+    std::vector<eng::Colour> out;
+    for (const auto& c : rt().draw_list().cmds)
+      if (c.kind == eng::DrawCmd::Kind::Text && (c.colour == 32768 || c.colour == 255)) out.push_back(c.colour);
+    return out;
+  };
+  struct Case {
+    double demon, lich, spider, wolves;
+    std::vector<std::vector<eng::Colour>> pages;
+  } cases[] = {
+      {2, 2, 2, 2, {{32768, 32768}, {32768, 32768}, {32768}, {32768}, {32768}}},
+      {0, 0, 1, 0, {{32768, 255}, {32768, 255}, {255}, {255}, {32768}}},
+      {0, 0, 0, 0, {{32768, 255}, {32768, 255}, {}, {255}, {32768}}},
+  };
+  for (const auto& c : cases) {
+    rt().restart();
+    run("wait 1");
+    g().side_q[12] = c.demon;
+    g().side_q[11] = c.lich;
+    g().help_spider = c.spider;
+    g().side_q[2] = c.wolves;
+    rt().goto_room("ending_room");
+    run("wait 1");
+    EXPECT_TRUE(rt().sound_playing("mus_end"));
+    run("wait 9");
+    EXPECT_FALSE(drawn_text("TAP TO CONTINUE"));
+    for (size_t page = 0; page < 5; ++page) {
+      run("wait 1");
+      EXPECT_TRUE(drawn_text("TAP TO CONTINUE"));
+      EXPECT_EQ(colours_of_page(), c.pages[page]) << "page " << page + 1;
+      run("tap 180 300\nwait 4");
+    }
+    run("wait 1");
+    EXPECT_EQ(rt().room(), "Main_Menu");
+  }
+}
+
+TEST_F(Screens, CreditsOpenTheHomepageAndGoBack) {
+  run("tapobj o_game_info\nwait 1\nexpect room == L_cred\ntapobj o_hmpg_butt");
+  EXPECT_EQ(rt().last_url().rfind("https://", 0), 0u);
+  run("tapobj o_cred_bbutt\nwait 1\nexpect room == Main_Menu");
+  EXPECT_TRUE(rt().sound_playing("mus_main_menu"));
+}
+
+}  // namespace
