@@ -91,6 +91,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (opt.script) opt.headless = true;
+  // Without a display, one line says so before anything else is loaded.
+  if (!opt.headless)
+    if (const int code = plat::open_display()) return code;
   if (opt.assets.empty()) opt.assets = find_assets(argv[0]);
   if (opt.data_dir.empty()) opt.data_dir = default_data_dir();
 

@@ -730,15 +730,22 @@ void Runtime::answer_prompt(std::string text) {
   auto done = std::move(dialog_->done);
   const std::string answer = clean_typed_text(text, dialog_->max_length);
   dialog_.reset();
-  pointer_q_.clear();
+  forget_pointer();
   if (done) dialog_callback_ = [done, answer](Runtime& rt) { done(rt, answer); };
 }
 
 void Runtime::dismiss_message() {
   if (dialog_ && dialog_->kind == Dialog::Kind::Message) {
     dialog_.reset();
-    pointer_q_.clear();
+    forget_pointer();
   }
+}
+
+void Runtime::forget_pointer() {
+  // The dialog took the taps made while it was open, the release of the one
+  // that opened it among them: nothing is held any more.
+  pointer_q_.clear();
+  pointer_.down = pointer_.pressed = pointer_.released = false;
 }
 
 void Runtime::open_url(const std::string& url) {

@@ -275,6 +275,7 @@ class Runtime {
   void leave_room();
   void do_restart();
   void compact();
+  void forget_pointer();
   void apply_property(Instance& in, const std::string& name, const std::string& value);
 
   // snapshot.cpp

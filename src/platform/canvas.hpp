@@ -40,7 +40,7 @@ class Canvas {
   virtual void outline(const SDL_FRect& r, eng::Colour c, Uint8 alpha) = 0;
   virtual void line(float x1, float y1, float x2, float y2, eng::Colour c, Uint8 alpha) = 0;
 
-  // Part `src` of the picture stretched over `dst`, tinted, mirrored within
+  // The `src` rectangle of the picture stretched over `dst`, tinted, mirrored within
   // dst, then turned counter-clockwise by `angle` degrees about `centre`
   // (relative to dst's corner).
   virtual void copy(const Picture& p, const SDL_Rect& src, const SDL_FRect& dst, eng::Colour tint, Uint8 alpha,

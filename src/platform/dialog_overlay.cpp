@@ -6,9 +6,9 @@
 namespace plat {
 namespace {
 
-constexpr FontSpec kCaptionFont{16, true};
-constexpr FontSpec kTypedFont{16, false};
-constexpr FontSpec kButtonFont{14, true};
+constexpr Font kCaptionFont{16, true};
+constexpr Font kTypedFont{16, false};
+constexpr Font kButtonFont{14, true};
 constexpr int kPad = 16;
 constexpr Uint32 kBlinkMs = 500;
 

@@ -3,18 +3,21 @@
 #include <fontconfig/fontconfig.h>
 
 namespace plat {
+namespace {
 
-std::string find_font_file(bool bold) {
-  static bool ok = FcInit();
-  if (!ok) return {};
+// Asks a configuration of its own, freed at once, so nothing of fontconfig
+// stays behind.
+std::string look_up(bool bold) {
+  FcConfig* config = FcInitLoadConfigAndFonts();
+  if (!config) return {};
   FcPattern* pat = FcPatternCreate();
   FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>("DejaVu Sans"));
   FcPatternAddInteger(pat, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
   FcPatternAddBool(pat, FC_OUTLINE, FcTrue);
-  FcConfigSubstitute(nullptr, pat, FcMatchPattern);
+  FcConfigSubstitute(config, pat, FcMatchPattern);
   FcDefaultSubstitute(pat);
   FcResult res = FcResultNoMatch;
-  FcPattern* match = FcFontMatch(nullptr, pat, &res);
+  FcPattern* match = FcFontMatch(config, pat, &res);
   std::string path;
   if (match) {
     FcChar8* file = nullptr;
@@ -22,7 +25,15 @@ std::string find_font_file(bool bold) {
     FcPatternDestroy(match);
   }
   FcPatternDestroy(pat);
+  FcConfigDestroy(config);
   return path;
+}
+
+}  // namespace
+
+std::string find_font_file(bool bold) {
+  static const std::string regular = look_up(false), heavy = look_up(true);
+  return bold ? heavy : regular;
 }
 
 }  // namespace plat

@@ -186,7 +186,7 @@ int window_scale() {
 
 }  // namespace
 
-int run_window(eng::Runtime& rt, eng::AssetCatalog& assets, const std::filesystem::path& assets_dir) {
+int open_display() {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");  // a finger is the mouse
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -195,7 +195,11 @@ int run_window(eng::Runtime& rt, eng::AssetCatalog& assets, const std::filesyste
 #if defined(__linux__) && !defined(__ANDROID__)
   // Without these SDL would probe every driver (and some print their own
   // complaints) before settling on one that shows nothing.
-  if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_GetHint(SDL_HINT_VIDEODRIVER))
+  auto unset = [](const char* v) {
+    const char* s = SDL_getenv(v);
+    return !s || !*s;
+  };
+  if (unset("DISPLAY") && unset("WAYLAND_DISPLAY") && !SDL_GetHint(SDL_HINT_VIDEODRIVER))
     return no_display("neither DISPLAY nor WAYLAND_DISPLAY is set");
 #endif
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return no_display(SDL_GetError());
@@ -203,7 +207,12 @@ int run_window(eng::Runtime& rt, eng::AssetCatalog& assets, const std::filesyste
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return no_display("only an off-screen video driver");
   }
+  return 0;
+}
 
+int run_window(eng::Runtime& rt, eng::AssetCatalog& assets, const std::filesystem::path& assets_dir) {
+  if (!SDL_WasInit(SDL_INIT_VIDEO))
+    if (const int code = open_display()) return code;
   int code = 0;
   {
     const int k = window_scale();

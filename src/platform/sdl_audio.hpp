@@ -39,7 +39,6 @@ class SdlAudio : public eng::Audio {
   };
   Sound* entry(int sound);
   Mix_Chunk* chunk(int sound);  // loads on first use; null: silent
-  int free_channel();
 
   const eng::AssetCatalog& assets_;
   std::filesystem::path dir_;

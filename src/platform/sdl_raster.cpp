@@ -103,7 +103,7 @@ void Rasterizer::placeholder(const SDL_FRect& box, Uint8 alpha) {
 
 void Rasterizer::text(const eng::DrawCmd& c, const eng::DrawList& list) {
   if (c.text < 0 || static_cast<size_t>(c.text) >= list.texts.size()) return;
-  FontSpec font;
+  Font font;
   if (c.asset >= 0 && static_cast<size_t>(c.asset) < assets_.font_count()) {
     const eng::FontInfo& info = assets_.font_info(c.asset);
     font = {info.size, info.bold};

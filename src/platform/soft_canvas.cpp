@@ -2,73 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
+#include <utility>
+
+#include "platform/pixel_blend.hpp"
+#include "platform/pixel_runs.hpp"
 
 namespace plat {
 
-// Each row of a picture as runs of opaque pixels and of partly transparent
-// ones; clear pixels are left out. Pixel art is mostly opaque or clear, so a
-// plain copy is mostly memcpy.
-struct PixelRuns {
-  struct Run {
-    int x, n;
-    bool opaque;
-  };
-  std::vector<uint32_t> row_start;  // h + 1 entries into runs
-  std::vector<Run> runs;
-};
+using namespace blend;
 
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
-
-// x / 255, rounded, for x in 0..65535.
-inline uint32_t div255(uint32_t x) {
-  x += 128;
-  return (x + (x >> 8)) >> 8;
-}
-
-}  // namespace
-
-// A tint and an alpha for a copy.
-struct BlitMod {
-  uint32_t r = 255, g = 255, b = 255, alpha = 255;
-  bool tinted = false;
-  BlitMod(eng::Colour c, Uint8 a) : alpha(a) {
-    const eng::Rgb rgb = eng::to_rgb(c);
-    r = rgb.r;
-    g = rgb.g;
-    b = rgb.b;
-    tinted = (r & g & b) != 255;
-  }
-  uint32_t tint(uint32_t p) const {
-    return (div255(((p >> 16) & 0xFFu) * r) << 16) | (div255(((p >> 8) & 0xFFu) * g) << 8) | div255((p & 0xFFu) * b);
-  }
-  // The pixel's colour and its coverage after the mods.
-  uint32_t apply(uint32_t p, uint32_t& a) const {
-    a = div255((p >> 24) * alpha);
-    return tinted ? tint(p) : p;
-  }
-};
-
-namespace {
-
-// Colour s over d with coverage a (0..255); the result is opaque.
-inline uint32_t over(uint32_t d, uint32_t s, uint32_t a) {
-  const uint32_t ia = 255 - a;
-  uint32_t rb = (s & 0xFF00FFu) * a + (d & 0xFF00FFu) * ia + 0x800080u;
-  rb = ((rb + ((rb >> 8) & 0xFF00FFu)) >> 8) & 0xFF00FFu;
-  const uint32_t g = div255(((s >> 8) & 0xFFu) * a + ((d >> 8) & 0xFFu) * ia);
-  return 0xFF000000u | rb | (g << 8);
-}
-
-inline void put(uint32_t& d, uint32_t s, uint32_t a) {
-  if (a == 255)
-    d = s | 0xFF000000u;
-  else if (a != 0)
-    d = over(d, s, a);
-}
-
 
 // Whole pixels for a float coordinate, safe for any float.
 inline int whole(float v) {
@@ -82,141 +27,6 @@ uint32_t argb_of(eng::Colour c) {
   return 0xFF000000u | (uint32_t{rgb.r} << 16) | (uint32_t{rgb.g} << 8) | rgb.b;
 }
 
-const Uint32* src_row(const SDL_Surface* s, int y) {
-  return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
-}
-
-std::shared_ptr<const PixelRuns> index_pixels(const SDL_Surface* s) {
-  auto pr = std::make_shared<PixelRuns>();
-  pr->row_start.reserve(static_cast<size_t>(s->h) + 1);
-  for (int y = 0; y < s->h; ++y) {
-    pr->row_start.push_back(static_cast<uint32_t>(pr->runs.size()));
-    const Uint32* in = src_row(s, y);
-    for (int x = 0; x < s->w;) {
-      const uint32_t a = in[x] >> 24;
-      int e = x + 1;
-      if (a == 0) {
-        while (e < s->w && (in[e] >> 24) == 0) ++e;
-      } else if (a == 255) {
-        while (e < s->w && (in[e] >> 24) == 255) ++e;
-        pr->runs.push_back({x, e - x, true});
-      } else {
-        while (e < s->w && (in[e] >> 24) != 0 && (in[e] >> 24) != 255) ++e;
-        pr->runs.push_back({x, e - x, false});
-      }
-      x = e;
-    }
-  }
-  pr->row_start.push_back(static_cast<uint32_t>(pr->runs.size()));
-  return pr;
-}
-
-#if defined(__GNUC__) && !defined(SHIMAL_NO_VECTORS)
-#define SHIMAL_VECTORS 1
-#endif
-
-#ifdef SHIMAL_VECTORS
-// Four pixels at a time in the compiler's portable vectors (SSE2, NEON). The
-// 16-bit lanes hold two channels of a pixel each: blue and red, or green and
-// alpha, so one multiply scales both.
-using V32 = uint32_t __attribute__((vector_size(16)));
-using V16 = uint16_t __attribute__((vector_size(16)));
-
-inline V16 div255(V16 x) {
-  x += 128;
-  return (x + (x >> 8)) >> 8;
-}
-
-// Factor lo for blue (or green), hi for red (or alpha).
-inline V16 pair16(uint32_t lo, uint32_t hi) { return reinterpret_cast<V16>(V32{} + ((hi << 16) | lo)); }
-
-inline V32 over4(V32 d, V32 s, V16 a, V16 ia) {
-  const uint32_t m = 0xFF00FFu;
-  const V16 rb = reinterpret_cast<V16>(s & m) * a + reinterpret_cast<V16>(d & m) * ia;
-  const V16 ga = reinterpret_cast<V16>((s >> 8) & m) * a + reinterpret_cast<V16>((d >> 8) & m) * ia;
-  return reinterpret_cast<V32>(div255(rb)) | (reinterpret_cast<V32>(div255(ga)) << 8) | 0xFF000000u;
-}
-
-inline V32 tint4(V32 p, V16 f_br, V16 f_ga) {
-  const uint32_t m = 0xFF00FFu;
-  return reinterpret_cast<V32>(div255(reinterpret_cast<V16>(p & m) * f_br)) |
-         (reinterpret_cast<V32>(div255(reinterpret_cast<V16>((p >> 8) & m) * f_ga)) << 8);
-}
-
-// out[i] = f(out[i], pixel i of in), four at a time, the last few one by
-// one with g; in steps by `step`.
-template <class F, class G>
-void by_fours(Uint32* out, const Uint32* in, int step, int n, F f, G g) {
-  int i = 0;
-  for (; i + 4 <= n; i += 4, in += 4 * step) {
-    V32 d, s;
-    std::memcpy(&d, out + i, sizeof d);
-    if (step == 1)
-      std::memcpy(&s, in, sizeof s);
-    else
-      s = V32{in[0], in[step], in[2 * step], in[3 * step]};
-    d = f(d, s);
-    std::memcpy(out + i, &d, sizeof d);
-  }
-  for (; i < n; ++i, in += step) out[i] = g(out[i], *in);
-}
-
-template <bool kTint>
-void mod_run(Uint32* out, const Uint32* in, int step, int n, bool opaque, const BlitMod& m) {
-  const V16 f_br = pair16(m.b, m.r), f_ga = pair16(m.g, 255), a_mod = pair16(m.alpha, m.alpha);
-  auto colour = [&](V32 s) { return kTint ? tint4(s, f_br, f_ga) : s; };
-  auto colour1 = [&](uint32_t s) { return kTint ? m.tint(s) : s; };
-  if (opaque && m.alpha == 255) {
-    by_fours(
-        out, in, step, n, [&](V32, V32 s) { return colour(s) | 0xFF000000u; },
-        [&](uint32_t, uint32_t s) { return colour1(s) | 0xFF000000u; });
-  } else if (opaque) {
-    const V16 ia = 255 - a_mod;
-    by_fours(
-        out, in, step, n, [&](V32 d, V32 s) { return over4(d, colour(s), a_mod, ia); },
-        [&](uint32_t d, uint32_t s) { return over(d, colour1(s), m.alpha); });
-  } else {
-    by_fours(
-        out, in, step, n,
-        [&](V32 d, V32 s) {
-          const V32 sa = s >> 24;
-          V16 a = reinterpret_cast<V16>(sa | (sa << 16));
-          if (m.alpha != 255) a = div255(a * a_mod);
-          return over4(d, colour(s), a, 255 - a);
-        },
-        [&](uint32_t d, uint32_t s) {
-          const uint32_t a = m.alpha != 255 ? div255((s >> 24) * m.alpha) : s >> 24;
-          return over(d, colour1(s), a);
-        });
-  }
-}
-#endif
-
-// n pixels from in (stepping by `step`: 1, or -1 when mirrored) onto out.
-template <bool kMod>
-void run_row(Uint32* out, const Uint32* in, int step, int n, bool opaque, const BlitMod& m) {
-  if (!kMod && opaque) {
-    if (step == 1)
-      std::memcpy(out, in, static_cast<size_t>(n) * sizeof(Uint32));
-    else
-      for (int i = 0; i < n; ++i, in += step) out[i] = *in;
-    return;
-  }
-#ifdef SHIMAL_VECTORS
-  if (m.tinted)
-    mod_run<true>(out, in, step, n, opaque, m);
-  else
-    mod_run<false>(out, in, step, n, opaque, m);
-#else
-  for (int i = 0; i < n; ++i, in += step) {
-    uint32_t p = *in;
-    uint32_t a = p >> 24;
-    if constexpr (kMod) p = m.apply(p, a);
-    put(out[i], p, a);
-  }
-#endif
-}
-
 // Narrows [t_lo, t_hi] to the steps t at which 0 <= v + d * t < limit.
 void inside_steps(float v, float d, float limit, float& t_lo, float& t_hi) {
   if (std::fabs(d) < 1e-6f) {
@@ -227,16 +37,6 @@ void inside_steps(float v, float d, float limit, float& t_lo, float& t_hi) {
   if (a > b) std::swap(a, b);
   t_lo = std::max(t_lo, a);
   t_hi = std::min(t_hi, b);
-}
-
-template <bool kMod>
-void blend_row(Uint32* out, const Uint32* in, const int* cols, int n, const BlitMod& m) {
-  for (int i = 0; i < n; ++i) {
-    uint32_t p = in[cols[i]];
-    uint32_t a = p >> 24;
-    if constexpr (kMod) p = m.apply(p, a);
-    put(out[i], p, a);
-  }
 }
 
 }  // namespace
@@ -351,7 +151,7 @@ void SoftCanvas::copy_runs(const Picture& p, const SDL_Rect& src, const SDL_FRec
     const int k = first_row + (y - s.y0);
     if (k < 0 || k >= src.h) continue;
     const int v = src.y + (flip_y ? src.h - 1 - k : k);
-    const Uint32* in = src_row(p.surf.get(), v);
+    const Uint32* in = pixel_row(p.surf.get(), v);
     Uint32* out = row(y) + s.x0;
     const PixelRuns::Run* r = pr.runs.data() + pr.row_start[static_cast<size_t>(v)];
     const PixelRuns::Run* end = pr.runs.data() + pr.row_start[static_cast<size_t>(v) + 1];
@@ -409,7 +209,7 @@ void SoftCanvas::copy(const Picture& p, const SDL_Rect& src_in, const SDL_FRect&
     cols_.resize(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) cols_[static_cast<size_t>(i)] = column(static_cast<float>(s.x0 + i) + 0.5f - dst.x);
     for (int y = s.y0; y < s.y1; ++y) {
-      const Uint32* in = src_row(pic, line_of(static_cast<float>(y) + 0.5f - dst.y));
+      const Uint32* in = pixel_row(pic, line_of(static_cast<float>(y) + 0.5f - dst.y));
       if (modded)
         blend_row<true>(row(y) + s.x0, in, cols_.data(), n, m);
       else
@@ -422,8 +222,9 @@ void SoftCanvas::copy(const Picture& p, const SDL_Rect& src_in, const SDL_FRect&
   const float rad = turn * kPi / 180.0f, c = std::cos(rad), sn = std::sin(rad);
   const float cx = dst.x + centre.x, cy = dst.y + centre.y;
   float lo_x = 1e9f, lo_y = 1e9f, hi_x = -1e9f, hi_y = -1e9f;
-  for (const auto& [px, py] : {std::pair{dst.x, dst.y}, std::pair{dst.x + dst.w, dst.y}, std::pair{dst.x, dst.y + dst.h},
-                               std::pair{dst.x + dst.w, dst.y + dst.h}}) {
+  const float right = dst.x + dst.w, bottom = dst.y + dst.h;
+  for (const auto& [px, py] :
+       {std::pair{dst.x, dst.y}, std::pair{right, dst.y}, std::pair{dst.x, bottom}, std::pair{right, bottom}}) {
     const float ox = px - cx, oy = py - cy;
     const float tx = cx + ox * c + oy * sn, ty = cy - ox * sn + oy * c;
     lo_x = std::min(lo_x, tx);
@@ -440,7 +241,7 @@ void SoftCanvas::copy(const Picture& p, const SDL_Rect& src_in, const SDL_FRect&
     const float ox = static_cast<float>(s.x0) + 0.5f - cx;
     // The pixel centre in dst's own frame, moving by (c, sn) a pixel.
     float lx = cx + ox * c - oy * sn - dst.x, ly = cy + ox * sn + oy * c - dst.y;
-    // Only the part of the row that can fall inside dst (the test below
+    // Only the stretch of the row that can fall inside dst (the test below
     // settles the ends exactly).
     float t_lo = 0, t_hi = static_cast<float>(s.x1 - s.x0);
     inside_steps(lx, c, dst.w, t_lo, t_hi);
@@ -454,7 +255,7 @@ void SoftCanvas::copy(const Picture& p, const SDL_Rect& src_in, const SDL_FRect&
       if (lx < 0 || ly < 0 || lx >= dst.w || ly >= dst.h) continue;
       const int u = std::min(static_cast<int>(lx * inv_sx), src.w - 1);
       const int v = std::min(static_cast<int>(ly * inv_sy), src.h - 1);
-      uint32_t px = src_row(pic, src.y + (flip_y ? src.h - 1 - v : v))[src.x + (flip_x ? src.w - 1 - u : u)];
+      uint32_t px = pixel_row(pic, src.y + (flip_y ? src.h - 1 - v : v))[src.x + (flip_x ? src.w - 1 - u : u)];
       uint32_t a = px >> 24;
       if (modded) px = m.apply(px, a);
       put(out[x], px, a);

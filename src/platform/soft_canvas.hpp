@@ -9,7 +9,9 @@
 
 namespace plat {
 
+namespace blend {
 struct BlitMod;
+}
 
 class SoftCanvas : public Canvas {
  public:
@@ -35,7 +37,7 @@ class SoftCanvas : public Canvas {
   };
   bool cover(const SDL_FRect& r, Span& s) const;
   void fill_span(const Span& s, uint32_t argb, Uint8 alpha);
-  void copy_runs(const Picture& p, const SDL_Rect& src, const SDL_FRect& dst, const BlitMod& m, bool flip_x,
+  void copy_runs(const Picture& p, const SDL_Rect& src, const SDL_FRect& dst, const blend::BlitMod& m, bool flip_x,
                  bool flip_y);
   Uint32* row(int y) const {
     return reinterpret_cast<Uint32*>(static_cast<Uint8*>(target_->pixels) + y * target_->pitch);

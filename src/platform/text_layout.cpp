@@ -3,8 +3,8 @@
 namespace plat {
 namespace {
 
-// Cuts a word that does not fit on a line of its own into pieces that do;
-// every piece holds at least one character. The last piece is left in `rest`.
+// Cuts a word too wide for a line of its own into runs of characters that
+// fit; each holds at least one character. The last one is left in `rest`.
 void cut_word(std::string_view word, float wrap, const MeasureFn& width, std::vector<std::string>& lines,
               std::string& rest) {
   while (!word.empty()) {

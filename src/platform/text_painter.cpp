@@ -34,7 +34,7 @@ TextPainter::~TextPainter() {
   if (ttf_ok_) TTF_Quit();
 }
 
-TTF_Font* TextPainter::face(FontSpec font) {
+TTF_Font* TextPainter::face(Font font) {
   if (!ttf_ok_) return nullptr;
   if (font.size <= 0) font.size = 12;
   const int key = font.size * 2 + (font.bold ? 1 : 0);
@@ -64,7 +64,7 @@ TTF_Font* TextPainter::face(FontSpec font) {
   return faces_.emplace(key, std::move(f)).first->second.get();
 }
 
-const TextPainter::Block* TextPainter::block(FontSpec font, std::string_view text, const TextStyle& style) {
+const TextPainter::Block* TextPainter::block(Font font, std::string_view text, const TextStyle& style) {
   const float wrap = style.wrap > 0 ? style.wrap : -1;
   key_.clear();
   append_raw(key_, font.size);
@@ -135,7 +135,7 @@ void TextPainter::evict() {
   pixels_ = pixels;
 }
 
-void TextPainter::draw(FontSpec font, std::string_view text, float x, float y, const TextStyle& style) {
+void TextPainter::draw(Font font, std::string_view text, float x, float y, const TextStyle& style) {
   if (text.empty() || !(style.alpha > 0)) return;
   const Block* b = block(font, text, style);
   if (!b) return;
@@ -157,7 +157,7 @@ void TextPainter::draw(FontSpec font, std::string_view text, float x, float y, c
   }
 }
 
-SDL_Point TextPainter::measure(FontSpec font, std::string_view text, const TextStyle& style) {
+SDL_Point TextPainter::measure(Font font, std::string_view text, const TextStyle& style) {
   const Block* b = text.empty() ? nullptr : block(font, text, style);
   if (!b) return {0, 0};
   const int sep = style.line_sep > 0 ? static_cast<int>(std::lround(style.line_sep)) : b->skip;

@@ -14,7 +14,7 @@
 
 namespace plat {
 
-struct FontSpec {
+struct Font {
   int size = 12;  // pixels
   bool bold = false;
 };
@@ -36,9 +36,9 @@ class TextPainter {
   TextPainter(const TextPainter&) = delete;
   TextPainter& operator=(const TextPainter&) = delete;
 
-  void draw(FontSpec font, std::string_view text, float x, float y, const TextStyle& style);
+  void draw(Font font, std::string_view text, float x, float y, const TextStyle& style);
   // Width and height of the block as draw() would lay it out.
-  SDL_Point measure(FontSpec font, std::string_view text, const TextStyle& style);
+  SDL_Point measure(Font font, std::string_view text, const TextStyle& style);
 
   // Marks the start of a frame; texts not drawn for a while may be dropped.
   void next_frame() { ++frame_; }
@@ -61,8 +61,8 @@ class TextPainter {
     uint64_t used = 0;
   };
 
-  TTF_Font* face(FontSpec font);
-  const Block* block(FontSpec font, std::string_view text, const TextStyle& style);
+  TTF_Font* face(Font font);
+  const Block* block(Font font, std::string_view text, const TextStyle& style);
   void evict();
 
   Canvas& canvas_;

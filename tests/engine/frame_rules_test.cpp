@@ -184,3 +184,31 @@ TEST_F(FrameRules, PathMovesAtItsSpeedAndStopsAtTheEnd) {
 }
 
 }  // namespace
+
+namespace {
+
+using eng::Instance;
+using eng::Runtime;
+using testing_support::hooks;
+
+class DialogRules : public testing_support::TestWorld {};
+
+TEST_F(DialogRules, NoFrameRunsWhileOpenAndAHeldPressEndsWithIt) {
+  place("R_first", "t_a", 0, 0);
+  int presses = 0;
+  hooks()["t_a"].press = [&](Runtime& rt, Instance&) {
+    if (++presses == 1) rt.message("Not enough Luxury!");
+  };
+  start();
+  rt().pointer_down(5, 5);
+  frames(1);
+  const auto at = rt().frame_count();
+  EXPECT_FALSE(rt().frame());  // the message holds the game
+  EXPECT_EQ(rt().frame_count(), at);
+  rt().pointer_up(5, 5);  // the release goes to the message
+  rt().dismiss_message();
+  frames(3);
+  EXPECT_EQ(presses, 1);
+}
+
+}  // namespace
