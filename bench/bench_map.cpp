@@ -1,0 +1,73 @@
+// The game itself under load: the largest map room with everything placed,
+// stepped headless and drawn into the software picture; a room switch and a
+// save.
+#include <cstdio>
+#include <filesystem>
+
+#include "bench_timer.hpp"
+#include "engine/log.hpp"
+#include "engine/recording_audio.hpp"
+#include "engine/runtime.hpp"
+#include "game/game.hpp"
+#include "game/map/map_rooms.hpp"
+#include "platform/screenshot.hpp"
+
+int main() {
+  eng::set_log_quiet(true);
+  const std::filesystem::path assets_dir = SHIMAL_ASSETS_DIR;
+  eng::AssetCatalog assets;
+  assets.load(assets_dir);
+  eng::Registry reg;
+  game::register_game(reg, assets_dir);
+  eng::RecordingAudio audio(assets);
+  eng::RuntimeConfig cfg;
+  cfg.data_dir = std::filesystem::temp_directory_path() / "shimal-bench-map";
+  cfg.seed = 1;
+  eng::Runtime rt(reg, assets, audio, game::make_globals(), cfg);
+  rt.start();
+
+  std::string largest;
+  double area = 0;
+  for (const auto& name : game::map_room_names()) {
+    const eng::RoomDef* r = reg.find_room(name);
+    if (r->width * r->height > area) area = r->width * r->height, largest = name;
+  }
+  // A new game on the first map room, the opening popup closed, then the hero
+  // carried into the largest room.
+  rt.goto_room("L_1");
+  rt.frame();
+  rt.activate_all();
+  rt.destroy_all("o_tutorial_1");
+  rt.frame();
+  rt.destroy_all("o_tutorial_2");
+  rt.activate_all();
+  eng::Instance* hero = rt.find("o_Player");
+  const eng::RoomDef* big = reg.find_room(largest);
+  hero->x = 32 * static_cast<int>(big->width / 64) + 16;
+  hero->y = 32 * static_cast<int>(big->height / 64) + 16;
+  rt.goto_room(largest);
+  rt.frame();
+  std::printf("room %s: %.0f x %.0f px, %zu instances\n", largest.c_str(), big->width * 1.0, big->height * 1.0,
+              rt.instances().size());
+
+  const double step_fps = bench::per_second([&] { rt.frame(); });
+  std::printf("step only:        %8.0f frames/s  (target 3000)\n", step_fps);
+  plat::Screenshotter shots(assets, assets_dir);
+  std::string err;
+  const double draw_fps = bench::per_second([&] {
+    rt.frame();
+    shots.draw(rt.draw_list(), &err);
+  });
+  std::printf("step + draw:      %8.0f frames/s  (target 500)\n", draw_fps);
+
+  const double switch_ms = bench::milliseconds([&] {
+    rt.goto_room("L_1");
+    rt.frame();
+    rt.goto_room(largest);
+    rt.frame();
+  }) / 2;
+  std::printf("room switch:      %8.2f ms      (target 20)\n", switch_ms);
+  const double save_ms = bench::milliseconds([&] { rt.save_snapshot("bench", &err); }, 10);
+  std::printf("save:             %8.2f ms      (target 20), %zu bytes\n", save_ms, rt.encode_snapshot().size());
+  return 0;
+}
