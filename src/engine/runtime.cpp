@@ -344,6 +344,9 @@ void Runtime::run_pointer() {
 }
 
 void Runtime::run_steps() {
+  // The camera catches up with a hero moved by a tap before anything steps,
+  // so what keeps to the screen (the pad) is where this frame draws it.
+  update_views();
   begin_phase();
   size_t n = world_.live.size();
   for (size_t i = 0; i < n; ++i) {

@@ -4,7 +4,7 @@
 //   1. alarms that run out,
 //   2. pointer handlers: press (every frame held), release over an instance,
 //      release anywhere, leaving,
-//   3. step, then the late step,
+//   3. step, then the late step (the camera follows its target first),
 //   4. motion (speed and direction, paths) and animation,
 //   5. collisions,
 //   6. drawing, once per view (view 0, then view 1),

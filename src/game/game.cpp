@@ -1,12 +1,20 @@
 #include "game/game.hpp"
 
+#include "game/combat/combat_room.hpp"
 #include "game/journal/tutorials.hpp"
 #include "game/map/area_titles.hpp"
+#include "game/map/encounter.hpp"
+#include "game/map/gates.hpp"
+#include "game/map/hazards.hpp"
+#include "game/map/locks.hpp"
+#include "game/map/map_enemies.hpp"
 #include "game/map/map_return.hpp"
 #include "game/map/map_rooms.hpp"
 #include "game/map/pad.hpp"
 #include "game/map/passages.hpp"
 #include "game/map/player.hpp"
+#include "game/map/quick_travel.hpp"
+#include "game/map/travel_points.hpp"
 #include "game/screen_room.hpp"
 #include "game/shell/ending.hpp"
 #include "game/shell/game_over.hpp"
@@ -16,6 +24,9 @@
 #include "game/shell/main_menu.hpp"
 #include "game/shell/music_volume.hpp"
 #include "game/shell/profile_room.hpp"
+#include "game/world/journeys.hpp"
+#include "game/world/lair.hpp"
+#include "game/world/scroll_quests.hpp"
 
 namespace game {
 
@@ -37,11 +48,24 @@ std::vector<std::string> register_game(eng::Registry& reg, const std::filesystem
   register_map_return(reg);
   register_passages(reg);
   register_area_titles(reg);
+  register_map_enemies(reg);
+  register_encounter(reg);
+  register_hazards(reg);
+  register_gates(reg);
+  register_locks(reg);
+  register_travel_points(reg);
   // The journal, items and skills as far as the map needs them.
   register_tutorials(reg);
   register_screen_room(reg, "Equip_Room", "Equipment");
   register_screen_room(reg, "Journal_Room", "Journal");
   register_screen_room(reg, "Skill_Room", "Skills");
+  register_quick_travel(reg);  // its icon stands in Journal_Room
+  // The battle, as far as the map needs it.
+  register_combat_room(reg);
+  // The world content the map needs.
+  register_scroll_quests(reg);
+  register_lair(reg);
+  register_journeys(reg);
 
   std::vector<std::string> problems = reg.finalize();
   // The maps come last: they name the types above.

@@ -233,7 +233,7 @@ class WallTrap : public MapPicture {
 
 void register_hazards(eng::Registry& reg) {
   for (const BoltRow& r : kBolts) {
-    eng::TypeBuilder t = reg.object<Projectile>(r.name).sprite(r.flight).depth(-20).row(&r);
+    eng::TypeBuilder t = reg.object<Projectile>(r.name).sprite(r.flight).depth(-250).row(&r);
     t.collides("o_Player");
     for (const char* w : kWalls) t.collides(w);
   }

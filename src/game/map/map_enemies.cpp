@@ -83,7 +83,9 @@ const EnemyRow kEnemies[] = {
 const char* const kStraightVolley[] = {"o_cp_bolt_right", "o_cp_bolt_left", "o_cp_bolt_down", "o_cp_bolt_top"};
 const char* const kDiagonalVolley[] = {"o_cp_bolt_r2", "o_cp_bolt_l2", "o_cp_bolt_d2", "o_cp_bolt_t2"};
 
-enum Alarm { kReady = 0, kStraight = 0, kDiagonal = 1, kRested = 2 };
+// Alarms: a shooter's pause; the plant's three steps of a cycle.
+constexpr int kPause = 0;
+constexpr int kStraight = 0, kDiagonal = 1, kRested = 2;
 
 class MapEnemy : public eng::Instance {
  public:
@@ -158,7 +160,7 @@ class MapEnemy : public eng::Instance {
     shoot = 0;
     if (r.fires == Fires::Bolt) {
       rt.create(r.bolt, x, y);
-      set_alarm(kReady, r.pause);
+      set_alarm(kPause, r.pause);
     } else {
       set_alarm(kStraight, 3);
     }

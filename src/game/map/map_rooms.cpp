@@ -2,7 +2,9 @@
 
 #include "engine/tiled.hpp"
 #include "game/map/map_view.hpp"
+#include "game/map/quick_travel.hpp"
 #include "game/shell/loading.hpp"
+#include "game/world/lair.hpp"
 
 namespace game {
 namespace {
@@ -80,6 +82,8 @@ std::vector<std::string> register_map_rooms(eng::Registry& reg, const std::files
     set_map_views(room);
   }
   reg.find_room("L_1")->creation_code = start_new_game;
+  reg.find_room("L_jung_cave")->creation_code = jungle_cave_setup;
+  reg.find_room("L_jungle_lair")->creation_code = jungle_lair_setup;
   return problems;
 }
 

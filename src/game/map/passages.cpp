@@ -117,7 +117,7 @@ void arrive(eng::Runtime& rt, const std::string& room, double x, double y, const
 void register_passages(eng::Registry& reg) {
   reg.group("o_passage");
   for (const PassageRow& r : kPassages)
-    reg.object<Passage>(r.name).parent("o_passage").mask("spr_tile_mask").depth(-50).row(&r);
+    reg.object<Passage>(r.name).parent("o_passage").mask("spr_tile_mask").depth(-150).row(&r);  // icons over the pad
 }
 
 }  // namespace game

@@ -83,7 +83,9 @@ class QuestNotice : public eng::Instance {
 }  // namespace
 
 void register_player(eng::Registry& reg) {
-  reg.object<Player>("o_Player").sprite("spr_Player").persistent().depth(-10);
+  // In front of the map objects, which draw their icons over the pad at
+  // depths in front of it.
+  reg.object<Player>("o_Player").sprite("spr_Player").persistent().depth(-200);
   reg.object<QuestNotice>("o_quest_updated").persistent().depth(-500);
 }
 

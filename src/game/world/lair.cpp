@@ -1,0 +1,74 @@
+#include "game/world/lair.hpp"
+
+#include "game/map/map_windows.hpp"
+#include "game/shell/game_state.hpp"
+
+namespace game {
+namespace {
+
+// Stepping onto it brings up her challenge, no tap needed.
+class EalethTrigger : public eng::Instance {
+ public:
+  void on_collision(eng::Runtime& rt, eng::Instance&) override {
+    rt.destroy(*this);
+    rt.create("o_ealeth_txt", x, y);
+  }
+};
+
+// Her speech, closed by a tap on the window itself; the tap starts the fight.
+class EalethSpeech : public MapMessage {
+ public:
+  void on_create(eng::Runtime& rt) override {
+    MapMessage::on_create(rt);
+    // The frame's corner, so that a tap on the frame is a tap on the window.
+    x = xx + 3;
+    y = yy + 30;
+  }
+  void on_release_anywhere(eng::Runtime&) override {}
+  void on_release(eng::Runtime& rt) override {
+    if (help != 1) return;
+    GameState& g = G(rt);
+    rt.activate_all();
+    rt.destroy_all("o_ealeth");  // she leaves the map now, not after the fight
+    // The map stays stopped while the fight runs, as behind the encounter
+    // window: a hero awake in the battle room would take the victory flag
+    // there, and this window would never learn of the victory.
+    rt.deactivate_all({this});
+    g.enemy = 40;
+    g.position = rt.room();
+    rt.goto_room("Combat_Room");
+  }
+  // Back from the won fight: the map runs again, and the window goes.
+  void on_step(eng::Runtime& rt) override {
+    if (G(rt).combat_helper != 1) return;
+    rt.activate_all();
+    rt.destroy(*this);
+  }
+
+ protected:
+  double arm_frames() const override { return 2; }
+  std::string title(eng::Runtime&) const override { return "Ealeth the Slaver"; }
+  std::string text(eng::Runtime&) const override {
+    return "So my scouts were right: you are still alive. It changes nothing. The age of chaos is coming, and "
+           "no one will stand in its way. You will die here!";
+  }
+  LargeLayout layout() const override { return LargeLayout{162, 165, false}; }
+};
+
+}  // namespace
+
+void jungle_lair_setup(eng::Runtime& rt) {
+  GameState& g = G(rt);
+  g.main_q[10] = 2;
+  g.main_q[11] = 1;
+  g.quest_helper = 1;
+}
+
+void register_lair(eng::Registry& reg) {
+  reg.object<EalethTrigger>("o_eal_activate").mask("spr_tile_mask").invisible().collides("o_Player");
+  // A message window: the hero's step after the won fight clears it away
+  // even when it steps before the window does.
+  reg.object<EalethSpeech>("o_ealeth_txt").parent("o_msg").mask("spr_msg_fr_lrg").depth(-1000);
+}
+
+}  // namespace game

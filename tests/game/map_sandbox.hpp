@@ -1,0 +1,77 @@
+// A new game's hero in a map room cleared of everything the map put there,
+// walls included, so that a scenario lays out exactly what it needs.
+#pragma once
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "support/game_session.hpp"
+
+namespace testing_support {
+
+class MapSandbox : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    new_game();
+  }
+
+  // Goes to `room` (its set-up runs at the first visit) and empties it of
+  // all but the pad, the HUD and what goes along with the hero.
+  void sandbox(const std::string& room = "L_9_cave1") {
+    rt().goto_room(room);
+    run("wait 1");
+    ASSERT_EQ(rt().room(), room);
+    std::vector<eng::Instance*> gone;
+    for (const auto& up : rt().instances()) {
+      const std::string& n = up->object_name();
+      if (up->destroyed() || up->persistent || n.rfind("o_butt_", 0) == 0 || n == "o_main_ui_gen" || n == "o_draw1")
+        continue;
+      gone.push_back(up.get());
+    }
+    for (eng::Instance* in : gone) rt().destroy(*in);
+    rt().activate_all();
+    run("wait 1");
+  }
+  // The hero on the centre of tile (c, r).
+  void hero_at(int c, int r) {
+    player()->x = 32 * c + 16;
+    player()->y = 32 * r + 16;
+  }
+  // The same, and two frames for the camera and then the pad to follow him
+  // there, so that the pad's buttons are tapped where they are drawn.
+  void stand(int c, int r) {
+    hero_at(c, r);
+    run("wait 2");
+  }
+  // An object on tile (c, r).
+  eng::Instance& put(const std::string& object, int c, int r) { return rt().create(object, 32 * c, 32 * r); }
+  double field(const std::string& object, const std::string& name) {
+    const auto v = drv().value("object." + object + "." + name);
+    return v && v->is_number() ? v->get<double>() : NAN;
+  }
+  int times_played(const std::string& sound) {
+    int n = 0;
+    for (const auto& e : audio().log())
+      n += e.kind == eng::RecordingAudio::Event::Kind::Play && rt().assets().sound_info(e.sound).name == sound;
+    return n;
+  }
+  // Where the instance is tapped on the screen.
+  void screen_point(const eng::Instance& in, double& sx, double& sy) {
+    const eng::Box b = in.bbox();
+    sx = rt().to_screen_x(std::floor((b.left + b.right) / 2));
+    sy = rt().to_screen_y(std::floor((b.top + b.bottom) / 2));
+  }
+  // Runs frames until the condition holds, at most `limit`; false if it never did.
+  template <class F>
+  bool run_until(F&& done, int limit) {
+    for (int i = 0; i < limit; ++i) {
+      if (done()) return true;
+      frames(1);
+    }
+    return done();
+  }
+};
+
+}  // namespace testing_support
