@@ -68,10 +68,10 @@ def load_legends():
             if m:
                 current = legends.setdefault(m.group(1), {})
                 continue
-            key, spec = parse_key(line, "legends.txt", n)
+            key, pick = parse_key(line, "legends.txt", n)
             if current is None:
                 raise MapError("legends.txt:%d: key outside a [section]" % n)
-            current[key] = spec
+            current[key] = pick
     return legends
 
 
@@ -83,12 +83,12 @@ def parse_key(text, where, n):
     parts = m.group(2).split("+")
     if len(parts) > 2:
         raise MapError("%s:%d: at most a ground and a detail tile" % (where, n))
-    spec = []
+    pick = []
     for p in parts:
         if ":" not in p:
             raise MapError("%s:%d: '%s' is not theme:tile" % (where, n, p))
-        spec.append(tuple(p.split(":", 1)))
-    return m.group(1), spec
+        pick.append(tuple(p.split(":", 1)))
+    return m.group(1), pick
 
 
 def parse_value(v):
@@ -130,8 +130,8 @@ def read_room(path, legends):
                     raise MapError("%s:%d: no legend [%s]" % (path, n, lg))
                 room["keys"].update(legends[lg])
         elif word == "tile":
-            k, spec = parse_key(s[len("tile"):], path, n)
-            room.setdefault("local", {})[k] = spec
+            k, pick = parse_key(s[len("tile"):], path, n)
+            room.setdefault("local", {})[k] = pick
         elif word == "grid":
             if not size:
                 raise MapError("%s:%d: 'size' must come before the grid" % (path, n))
@@ -168,7 +168,7 @@ def read_room(path, legends):
 
 def build(room, tilesets):
     w, h = room["size"]
-    used = [t for t in THEMES if any(t == th for spec in room["keys"].values() for th, _ in spec)]
+    used = [t for t in THEMES if any(t == th for pick in room["keys"].values() for th, _ in pick)]
     firstgid, gid = {}, 1
     for t in used:
         firstgid[t] = gid
@@ -183,11 +183,11 @@ def build(room, tilesets):
     ground, detail, solid = [], [], []
     for row in room["grid"]:
         for ch in row:
-            spec = room["keys"][ch]
-            g, b = gid_of(*spec[0])
+            pick = room["keys"][ch]
+            g, b = gid_of(*pick[0])
             ground.append(g)
-            if len(spec) > 1:
-                d, bd = gid_of(*spec[1])
+            if len(pick) > 1:
+                d, bd = gid_of(*pick[1])
                 detail.append(d)
                 b = b or bd
             else:
