@@ -71,9 +71,12 @@ TEST_F(GatesAndLocks, TheLeverOpensTheGatesForGoodAndTheStatuesOnlySpeak) {
   EXPECT_FALSE(rt().exists("o_lever_lt_msg"));
   EXPECT_FALSE(drawn_sprite("spr_qmark_icon"));
   run("wait 10");
-  // Beside it: the question mark, and the tap opens its message.
+  // Beside it: the question mark, and the tap opens its message. It stands
+  // in the way like a wall.
   stand(4, 10);
   EXPECT_TRUE(drawn_sprite("spr_qmark_icon"));
+  run("tapobj o_butt_left\nwait 1");
+  EXPECT_EQ(player()->x, 4 * 32 + 16);
   audio().clear_log();
   centre_tap();
   ASSERT_TRUE(rt().exists("o_lever_lt_msg"));

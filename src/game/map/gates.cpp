@@ -153,10 +153,11 @@ void register_gates(eng::Registry& reg) {
   reg.object<Switch>("o_switch_1").sprite("spr_switch_1");
   reg.object<SmallMessage>("o_draw_gate_1").parent("o_msg").depth(-1000).row(&kGateMessage);
   reg.object<SmallMessage>("o_switch_1_draw").parent("o_msg").depth(-1000).row(&kSwitchMessage);
-  reg.object<SideObject>("o_lever_lt").sprite("spr_lever_1").depth(-150).row(&kLever);
-  reg.object<SideObject>("o_chaos_statue1").sprite("statue_1").depth(-150).row(&kStatue1);
-  reg.object<SideObject>("o_chaos_statue_2").sprite("statue_1").depth(-150).row(&kStatue2);
-  reg.object<MapFigure>("o_lever_lt_2").sprite("spr_lever_2");
+  // Used from beside them, so they stand in the way like walls.
+  reg.object<SideObject>("o_lever_lt").parent("o_b_parent").sprite("spr_lever_1").depth(-150).row(&kLever);
+  reg.object<SideObject>("o_chaos_statue1").parent("o_b_parent").sprite("statue_1").depth(-150).row(&kStatue1);
+  reg.object<SideObject>("o_chaos_statue_2").parent("o_b_parent").sprite("statue_1").depth(-150).row(&kStatue2);
+  reg.object<MapFigure>("o_lever_lt_2").parent("o_b_parent").sprite("spr_lever_2");
   reg.object<LeverMessage>("o_lever_lt_msg").depth(-1000);
   reg.object<StatueMessage>("o_statue_msg").depth(-1000);
 }
