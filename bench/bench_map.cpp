@@ -46,7 +46,7 @@ int main() {
   hero->x = 32 * static_cast<int>(big->width / 64) + 16;
   hero->y = 32 * static_cast<int>(big->height / 64) + 16;
   rt.goto_room(largest);
-  rt.frame();
+  const double first_ms = bench::milliseconds([&] { rt.frame(); }, 1);  // the room is made from its map
   std::printf("room %s: %.0f x %.0f px, %zu instances\n", largest.c_str(), big->width * 1.0, big->height * 1.0,
               rt.instances().size());
 
@@ -66,6 +66,7 @@ int main() {
     rt.goto_room(largest);
     rt.frame();
   }) / 2;
+  std::printf("first entry:      %8.2f ms      (target 20)\n", first_ms);
   std::printf("room switch:      %8.2f ms      (target 20)\n", switch_ms);
   const double save_ms = bench::milliseconds([&] { rt.save_snapshot("bench", &err); }, 10);
   std::printf("save:             %8.2f ms      (target 20), %zu bytes\n", save_ms, rt.encode_snapshot().size());
