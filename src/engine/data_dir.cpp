@@ -104,6 +104,11 @@ bool DataDir::write_atomic(std::string_view name, std::string_view bytes, std::s
     ::unlink(tmp.c_str());
     return fail(why);
   }
+  // The rename itself is made durable with the folder.
+  if (const int dir = ::open(root_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
   return true;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/driver.hpp"
 
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <istream>
 #include <ostream>
@@ -25,8 +26,15 @@ std::vector<std::string> split_words(std::string_view line) {
 std::optional<double> number(std::string_view s) {
   double v = 0;
   auto r = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (r.ec != std::errc() || r.ptr != s.data() + s.size()) return std::nullopt;
+  if (r.ec != std::errc() || r.ptr != s.data() + s.size() || !std::isfinite(v)) return std::nullopt;
   return v;
+}
+
+// A count for wait or tapobj: a whole number from lo up to ten million.
+std::optional<int> count_arg(std::string_view s, int lo) {
+  auto v = number(s);
+  if (!v || *v < lo || *v > 1e7 || *v != std::floor(*v)) return std::nullopt;
+  return static_cast<int>(*v);
 }
 
 std::vector<std::string> split_path(std::string_view path) {
@@ -145,7 +153,7 @@ std::optional<nlohmann::json> Driver::value(std::string_view path) {
   if (parts.size() >= 3 && parts[0] == "object") {
     size_t n = 1, field = 2;
     if (parts.size() >= 4)
-      if (auto k = number(parts[2])) n = static_cast<size_t>(*k), field = 3;
+      if (auto k = count_arg(parts[2], 1)) n = static_cast<size_t>(*k), field = 3;
     // The n-th instance of the object, asleep or not (the dump tells which).
     Instance* in = nullptr;
     size_t seen = 0;
@@ -241,15 +249,15 @@ Driver::Result Driver::run(std::string_view line) {
     if (w.size() < 2 || w.size() > 3) return bad("tapobj needs NAME [N]");
     size_t n = 1;
     if (w.size() == 3) {
-      auto k = number(w[2]);
-      if (!k || *k < 1) return bad("tapobj: N counts from 1");
+      auto k = count_arg(w[2], 1);
+      if (!k) return bad("tapobj: N is a whole number from 1");
       n = static_cast<size_t>(*k);
     }
     if (!tap_object(w[1], n, &err)) return bad("tapobj: " + err);
   } else if (cmd == "wait") {
-    auto n = w.size() == 2 ? number(w[1]) : std::nullopt;
-    if (!n || *n < 0) return bad("wait needs a number of frames");
-    if (!wait(static_cast<int>(*n), &err)) return bad("wait: " + err);
+    auto n = w.size() == 2 ? count_arg(w[1], 0) : std::nullopt;
+    if (!n) return bad("wait needs a whole number of frames");
+    if (!wait(*n, &err)) return bad("wait: " + err);
   } else if (cmd == "type") {
     // Everything after "type " is the text, spaces and '#' included.
     if (!type(rest_after(line, 1), &err)) return bad("type: " + err);

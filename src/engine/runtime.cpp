@@ -296,7 +296,9 @@ void Runtime::run_alarms() {
       double& a = in->alarms_[k];
       if (a <= Instance::kOff || a > kEps) continue;
       in->firing_alarm_ = k;
-      in->firing_residual_ = a;
+      // The overshoot is less than a frame; a countdown shorter than a frame
+      // runs out at most once a frame instead of gathering debt.
+      in->firing_residual_ = std::max(a, -1 + 2 * kEps);
       a = Instance::kOff;
       if (in->type_->handlers & kOnAlarm) in->on_alarm(*this, k);
       in->firing_alarm_ = -1;
@@ -511,7 +513,9 @@ void Runtime::update_views() {
 }
 
 void Runtime::run_draw() {
-  update_views();
+  // A frame that leaves the room shows it as it was, not where the hero's
+  // new coordinates would take its camera.
+  if (!room_request_ && !pending_load_ && !want_restart_) update_views();
   draw_list_.clear();
   drawing_ = true;
   {
@@ -584,6 +588,7 @@ void Runtime::end_of_frame() {
   } else if (restart_now) {
     do_restart();
   } else if (load) {
+    load->last_id = std::max(load->last_id, world_.last_id);  // ids stay unique in a run
     world_ = std::move(*load);
     room_def_ = registry_.find_room(world_.room);
   } else if (room) {
@@ -769,7 +774,7 @@ void Runtime::draw_sprite(int sprite, double frame, double x, double y) {
 
 void Runtime::draw_sprite_ext(int sprite, double frame, double x, double y, double xscale, double yscale,
                               double angle, Colour colour, double alpha) {
-  if (!drawing_ || sprite < 0) return;
+  if (!drawing_ || sprite < 0 || !std::isfinite(frame) || !std::isfinite(x) || !std::isfinite(y)) return;
   const SpriteInfo& si = assets_.sprite_info(sprite);
   const double sx = x - draw_view_.x + draw_view_.port_x, sy = y - draw_view_.y + draw_view_.port_y;
   if (angle == 0) {
@@ -784,8 +789,8 @@ void Runtime::draw_sprite_ext(int sprite, double frame, double x, double y, doub
   c.kind = DrawCmd::Kind::Sprite;
   c.asset = sprite;
   const int frames = si.frames;
-  const long f = static_cast<long>(std::floor(frame + kEps));
-  c.frame = static_cast<int>(((f % frames) + frames) % frames);
+  const double f = std::fmod(std::floor(frame + kEps), frames);
+  c.frame = static_cast<int>(f < 0 ? f + frames : f);
   c.x = static_cast<float>(sx);
   c.y = static_cast<float>(sy);
   c.xscale = static_cast<float>(xscale);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstring>
 #include <unordered_set>
 
@@ -19,8 +20,13 @@ namespace {
 constexpr char kMagic[8] = {'S', 'H', 'I', 'M', 'A', 'L', 'S', 'V'};
 constexpr uint32_t kVersion = 1;
 constexpr size_t kHeader = 8 + 4 + 8 + 4;
-constexpr size_t kMaxFile = 64u << 20;
-constexpr size_t kMaxString = 1u << 20;
+// Limits far above what a game holds, so a damaged or hostile file cannot make
+// the reader take more than a little memory.
+constexpr size_t kMaxFile = 16u << 20;
+constexpr size_t kMaxString = 64u << 10;
+constexpr uint32_t kMaxFields = 4096;        // in one block
+constexpr uint32_t kMaxInstances = 100000;   // in one room
+constexpr uint32_t kMaxRooms = 1000;
 
 enum Tag : uint8_t { kReal = 1, kInt = 2, kBool = 3, kString = 4, kArray = 5 };
 
@@ -109,14 +115,16 @@ class Reader {
 class WriteVisitor : public FieldVisitor {
  public:
   using FieldVisitor::field;
-  void field(std::string_view name, double& v) override { head(name, kReal), body_.f64(v); }
+  // A value that is not a number is stored as 0: the reader refuses such
+  // values, and a save must always load.
+  void field(std::string_view name, double& v) override { head(name, kReal), body_.f64(std::isfinite(v) ? v : 0); }
   void field(std::string_view name, int64_t& v) override { head(name, kInt), body_.i64(v); }
   void field(std::string_view name, bool& v) override { head(name, kBool), body_.u8(v ? 1 : 0); }
   void field(std::string_view name, std::string& v) override { head(name, kString), body_.str(v); }
   void field(std::string_view name, std::span<double> v) override {
     head(name, kArray);
     body_.u32(static_cast<uint32_t>(v.size()));
-    for (double d : v) body_.f64(d);
+    for (double d : v) body_.f64(std::isfinite(d) ? d : 0);
   }
   void field(std::string_view name, std::vector<double>& v) override { field(name, std::span<double>(v)); }
   void finish(Writer& w) {
@@ -146,20 +154,25 @@ struct Record {
 bool read_block(Reader& r, std::vector<Record>& out) {
   const uint32_t n = r.count(6);
   out.clear();
-  out.reserve(n);
+  if (n > kMaxFields) r.fail();
   for (uint32_t i = 0; i < n && r.ok(); ++i) {
     Record rec;
     rec.name = r.str();
     rec.tag = r.u8();
     switch (rec.tag) {
-      case kReal: rec.real = r.f64(); break;
+      case kReal:
+        rec.real = r.f64();
+        if (!std::isfinite(rec.real)) r.fail();  // the game never stores one
+        break;
       case kInt: rec.integer = r.i64(); break;
       case kBool: rec.integer = r.u8(); break;
       case kString: rec.text = r.str(); break;
       case kArray: {
         const uint32_t m = r.count(8);
-        rec.array.resize(m);
-        for (auto& d : rec.array) d = r.f64();
+        if (m > kMaxFields) r.fail();
+        rec.array.resize(r.ok() ? m : 0);
+        for (auto& d : rec.array)
+          if (!std::isfinite(d = r.f64())) r.fail();
         break;
       }
       default: r.fail();
@@ -178,7 +191,10 @@ class ReadVisitor : public FieldVisitor {
     if (auto* r = find(name)) v = number(*r, v);
   }
   void field(std::string_view name, int64_t& v) override {
-    if (auto* r = find(name)) v = r->tag == kReal ? static_cast<int64_t>(r->real) : r->integer;
+    auto* r = find(name);
+    if (!r) return;
+    if (r->tag != kReal) v = r->integer;
+    else if (std::fabs(r->real) < 9e15) v = static_cast<int64_t>(r->real);
   }
   void field(std::string_view name, bool& v) override {
     if (auto* r = find(name)) v = number(*r, v ? 1 : 0) != 0;
@@ -231,7 +247,7 @@ void visit_builtins(Instance& in, FieldVisitor& v, Runtime& rt) {
   v.field("image_alpha", in.image_alpha);
   double blend = in.image_blend;
   v.field("image_blend", blend);
-  in.image_blend = static_cast<Colour>(blend);
+  in.image_blend = static_cast<Colour>(std::clamp(blend, 0.0, 16777215.0));
   v.field("visible", in.visible);
   v.field("depth", in.depth);
   v.field("persistent", in.persistent);
@@ -342,6 +358,7 @@ bool Runtime::decode_world(std::string_view bytes, World& out, std::string* erro
   std::string why;
   auto read_instances = [&](std::vector<std::unique_ptr<Instance>>& dest) {
     const uint32_t n = r.count(16);
+    if (n > kMaxInstances) return false;
     for (uint32_t i = 0; i < n && r.ok(); ++i) {
       const std::string object = r.str();
       const InstId id = r.i64();
@@ -368,6 +385,7 @@ bool Runtime::decode_world(std::string_view bytes, World& out, std::string* erro
   if (!read_instances(out.live)) return fail(why.empty() ? "the saved game is damaged" : why);
   if (def->kind == RoomKind::Kept) out.rooms[out.room].created = true;
   const uint32_t nrooms = r.count(4);
+  if (nrooms > kMaxRooms) return fail("the saved game is damaged");
   for (uint32_t i = 0; i < nrooms && r.ok(); ++i) {
     const std::string name = r.str();
     const RoomDef* rd = registry_.find_room(name);

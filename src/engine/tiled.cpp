@@ -50,7 +50,9 @@ bool read_json(const std::filesystem::path& file, json& out, std::string* error)
 
 int int_of(const json& j, const char* key, int def) {
   auto it = j.find(key);
-  return it != j.end() && it->is_number() ? it->get<int>() : def;
+  if (it == j.end() || !it->is_number()) return def;
+  const double v = it->get<double>();
+  return v >= -1e6 && v <= 1e6 ? static_cast<int>(v) : def;
 }
 
 std::string relative_to_assets(const std::filesystem::path& p, const std::filesystem::path& assets) {
@@ -61,7 +63,7 @@ std::string relative_to_assets(const std::filesystem::path& p, const std::filesy
 
 }  // namespace
 
-bool load_tiled_room(const std::filesystem::path& file, const TiledOptions& opts, RoomDef& out, std::string* error) {
+static bool read_room(const std::filesystem::path& file, const TiledOptions& opts, RoomDef& out, std::string* error) {
   auto fail = [&](const std::string& why) {
     if (error) *error = file.string() + ": " + why;
     return false;
@@ -96,8 +98,9 @@ bool load_tiled_room(const std::filesystem::path& file, const TiledOptions& opts
       t.tile_h = int_of(def, "tileheight", map->tile_h);
       if (def.contains("image") && def["image"].is_string())
         t.image = relative_to_assets(base / def["image"].get<std::string>(), opts.assets_dir);
-      if (def.contains("objectalignment") && def["objectalignment"].is_string())
-        alignment[t.firstgid] = def["objectalignment"].get<std::string>();
+      alignment[t.firstgid] = def.contains("objectalignment") && def["objectalignment"].is_string()
+                                  ? def["objectalignment"].get<std::string>()
+                                  : "unspecified";
       if (auto tiles = def.find("tiles"); tiles != def.end() && tiles->is_array()) {
         for (const auto& tile : *tiles) {
           if (!tile.is_object()) continue;
@@ -174,6 +177,19 @@ bool load_tiled_room(const std::filesystem::path& file, const TiledOptions& opts
   out.height = map->rows * map->tile_h;
   out.tiles = std::move(map);
   out.source = file.string();
+  return true;
+}
+
+bool load_tiled_room(const std::filesystem::path& file, const TiledOptions& opts, RoomDef& out, std::string* error) {
+  // A value of the wrong kind anywhere in the file is a broken map, not a crash.
+  RoomDef room = out;
+  try {
+    if (!read_room(file, opts, room, error)) return false;
+  } catch (const nlohmann::json::exception& e) {
+    if (error) *error = file.string() + ": " + e.what();
+    return false;
+  }
+  out = std::move(room);
   return true;
 }
 

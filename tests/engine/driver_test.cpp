@@ -52,7 +52,8 @@ TEST_F(DriverCommands, AFailedExpectStopsTheScriptAndSaysWhy) {
   EXPECT_NE(err.find("line 2"), std::string::npos);
   EXPECT_NE(err.find("expected globals.score == 3, but it is 0"), std::string::npos);
   EXPECT_EQ(rt().frame_count(), 1u);
-  for (const char* bad : {"expect nowhere == 1", "tapobj t_a", "type hello", "frobnicate", "wait x", "tap 1"})
+  for (const char* bad : {"expect nowhere == 1", "tapobj t_a", "type hello", "frobnicate", "wait x", "tap 1",
+                          "wait nan", "wait 1e12", "wait 2.5", "tapobj t_a 1e30", "tap inf 3"})
     EXPECT_EQ(run(bad), 1) << bad;
 }
 

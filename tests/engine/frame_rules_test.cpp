@@ -106,6 +106,42 @@ TEST_F(FrameRules, ReArmedFractionalAlarmKeepsItsFraction) {
   EXPECT_EQ(fired, (std::vector<uint64_t>{3, 5, 8, 10, 13, 15, 18, 20}));  // 20 units in 20 frames
 }
 
+TEST_F(FrameRules, ACountdownShorterThanAFrameRunsOutOnceAFrameAndGathersNoDebt) {
+  place("R_first", "t_a", 0, 0);
+  std::vector<uint64_t> fired;
+  auto& a = hooks()["t_a"];
+  a.create = [](Runtime&, Instance& i) { i.set_alarm(0, 0.5); };
+  a.alarm = [&](Runtime& rt, Instance& i, int) {
+    fired.push_back(rt.frame_count());
+    i.set_alarm(0, fired.size() < 20 ? 0.5 : 30);
+  };
+  start();
+  frames(60);
+  ASSERT_EQ(fired.size(), 21u);
+  EXPECT_EQ(fired[19], 20u);  // once a frame
+  EXPECT_EQ(fired[20], 50u);  // then the full 30 frames
+}
+
+TEST_F(FrameRules, TheFrameThatLeavesARoomShowsItAsItWas) {
+  place("R_map", "t_hero", 800, 800);
+  place("R_map", "t_a", 0, 0);
+  std::vector<double> camera;
+  hooks()["t_a"].draw = [&](Runtime& rt, Instance&, const eng::ViewInfo& v) {
+    if (v.index == 1) camera.push_back(rt.view(1).x);
+  };
+  hooks()["t_hero"].step = [](Runtime& rt, Instance& i) {
+    if (rt.frame_count() == 3) {
+      i.x = 100;  // arrives elsewhere in the next room
+      rt.goto_room("R_kept");
+    }
+  };
+  start();
+  rt().goto_room("R_map");
+  frames(3);
+  ASSERT_EQ(camera.size(), 2u);
+  EXPECT_EQ(camera[1], camera[0]);
+}
+
 TEST_F(FrameRules, MadeDuringAPhaseJoinsFromTheNextAndDestroyedIsSkipped) {
   place("R_first", "t_a", 0, 0);
   place("R_first", "t_b", 64, 0);

@@ -141,3 +141,76 @@ TEST_F(Snapshots, AFailedWriteKeepsTheOldFileAndSaysSo) {
 }
 
 }  // namespace
+
+namespace {
+
+using testing_support::TestWorld;
+
+uint32_t crc32_of(std::string_view data) {
+  uint32_t c = 0xFFFFFFFFu;
+  for (unsigned char b : data) {
+    c ^= b;
+    for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+  }
+  return c ^ 0xFFFFFFFFu;
+}
+
+// A snapshot changed inside and given a checksum that matches again.
+std::string reseal(std::string bytes) {
+  const uint32_t crc = crc32_of(std::string_view(bytes).substr(24));
+  for (int i = 0; i < 4; ++i) bytes[20 + i] = static_cast<char>(crc >> (8 * i));
+  return bytes;
+}
+
+class SnapshotLimits : public TestWorld {};
+
+TEST_F(SnapshotLimits, SavingChangesNothingAndCamerasAndIdsComeBack) {
+  place("R_map", "t_hero", 800, 800);
+  place("R_map", "t_a", 0, 0);
+  testing_support::hooks()["t_a"].create = [](eng::Runtime&, eng::Instance& i) { i.set_alarm(0, 7); };
+  start();
+  rt().goto_room("R_map");
+  frames(2);
+  const auto before = drv().dump();
+  const std::string bytes = rt().encode_snapshot();
+  EXPECT_EQ(drv().dump(), before);
+  const double cam = rt().view(1).x;
+  rt().find("t_hero")->x = 100;
+  frames(1);
+  const eng::InstId newest = rt().create("t_b", 0, 0).id();
+  std::string err;
+  ASSERT_TRUE(rt().decode_and_queue_snapshot(bytes, &err)) << err;
+  frames(1);
+  EXPECT_EQ(rt().view(1).x, cam);
+  EXPECT_GT(rt().create("t_b", 0, 0).id(), newest);  // no id is handed out twice in a run
+}
+
+TEST_F(SnapshotLimits, NonNumbersAndHugeCountsAreRefusedEvenWithAGoodChecksum) {
+  start();
+  globals().score = 12.5;
+  const std::string good = rt().encode_snapshot();
+  std::string err;
+  ASSERT_TRUE(rt().decode_and_queue_snapshot(reseal(good), &err)) << err;  // resealing alone is harmless
+  frames(1);
+
+  std::string nan = good;
+  const double v = 12.5;
+  const std::string needle(reinterpret_cast<const char*>(&v), 8);
+  const size_t at = nan.find(needle);
+  ASSERT_NE(at, std::string::npos);
+  const double q = std::numeric_limits<double>::quiet_NaN();
+  nan.replace(at, 8, std::string(reinterpret_cast<const char*>(&q), 8));
+  EXPECT_FALSE(rt().decode_and_queue_snapshot(reseal(nan), &err));
+
+  std::string huge = good;
+  for (int i = 0; i < 4; ++i) huge[24 + i] = static_cast<char>(0xF0);  // the globals' field count
+  EXPECT_FALSE(rt().decode_and_queue_snapshot(reseal(huge), &err));
+
+  // A game that made a non-number still saves something that loads.
+  globals().score = std::numeric_limits<double>::infinity();
+  ASSERT_TRUE(rt().decode_and_queue_snapshot(rt().encode_snapshot(), &err)) << err;
+  frames(1);
+  EXPECT_EQ(globals().score, 0);
+}
+
+}  // namespace

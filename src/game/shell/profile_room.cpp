@@ -58,7 +58,7 @@ class ProfileButton : public eng::Instance {
     if (profile_global(G(rt), n()) == settings::kEmpty) {
       const eng::InstId me = id();
       rt.prompt("Please Name Your Profile", settings::kEmpty, [me](eng::Runtime& r, const std::string& name) {
-        auto* self = static_cast<ProfileButton*>(r.get(me));
+        auto* self = dynamic_cast<ProfileButton*>(r.get(me));
         if (self && settings::set_profile_name(r, self->n(), name)) self->set_alarm(0, 2);
       });
     } else {
