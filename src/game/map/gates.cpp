@@ -104,12 +104,9 @@ class SideObject : public eng::Instance {
   void fields(eng::FieldVisitor& v) override { v.field("look", look); }
 
   void on_step(eng::Runtime& rt) override {
-    GameState& g = G(rt);
-    look = hero_side_reach(rt, *this) ? 1 : 0;
-    if (look != 1 || g.cyrcle_checking != 1) return;
+    if (!take_pulse(rt, look, hero_side_reach(rt, *this))) return;
     if (row().click) rt.play_sound("snd_click_1");
     rt.create(row().window, x, y);
-    g.cyrcle_checking = 0;
   }
   void on_draw(eng::Runtime& rt, const eng::ViewInfo& view) override {
     if (view.index == 1) {

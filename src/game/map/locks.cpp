@@ -38,12 +38,9 @@ class Lock : public eng::Instance {
   void fields(eng::FieldVisitor& v) override { v.field("look", look); }
 
   void on_step(eng::Runtime& rt) override {
-    GameState& g = G(rt);
-    look = hero_on(rt, *this) ? 1 : 0;
-    if (look != 1 || g.cyrcle_checking != 1) return;
+    if (!take_pulse(rt, look, hero_on(rt, *this))) return;
     rt.play_sound("snd_click_2");
     rt.create(row().window, x, y);
-    g.cyrcle_checking = 0;
   }
   void on_draw(eng::Runtime& rt, const eng::ViewInfo& view) override {
     if (view.index == 1) rt.draw_sprite("spr_entrance_locked", 0, x, y);

@@ -108,15 +108,12 @@ class MapEnemy : public eng::Instance {
 
   void on_step(eng::Runtime& rt) override {
     // scr_e_step_icon
-    GameState& g = G(rt);
-    look = hero_around(rt, *this, kSight) ? 1 : 0;
-    if (look == 1 && g.cyrcle_checking == 1) {
+    if (take_pulse(rt, look, hero_around(rt, *this, kSight))) {
       if (const char* check = row().check) {
         set_quest_check(rt.create(check, x, y), enemy, id());
       } else {
         open_encounter(rt, "o_e_see_draw", x, y, enemy, id());
       }
-      g.cyrcle_checking = 0;
     }
     fire(rt);
   }

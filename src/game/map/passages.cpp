@@ -74,9 +74,8 @@ class Passage : public eng::Instance {
   void fields(eng::FieldVisitor& v) override { v.field("look", look); }
 
   void on_step(eng::Runtime& rt) override {
-    look = hero_on(rt, *this) ? 1 : 0;
+    if (!take_pulse(rt, look, hero_on(rt, *this))) return;
     GameState& g = G(rt);
-    if (look != 1 || g.cyrcle_checking != 1) return;
     const PassageRow& r = row();
     rt.play_sound("snd_click_2");
     if (!r.guarded || g.q_trav != 0) g.q_trav = r.q_trav;
@@ -91,7 +90,6 @@ class Passage : public eng::Instance {
     if (r.extra == Extra::IntoShimal) g.mus_chapter = 2;
     if (r.extra == Extra::OutOfShimal) g.mus_chapter = 1;
     if (r.title) rt.create(r.title, r.x, r.y);
-    g.cyrcle_checking = 0;
   }
   void on_draw(eng::Runtime& rt, const eng::ViewInfo& view) override {
     double ix, iy;

@@ -1,5 +1,7 @@
 #include "game/map/reach.hpp"
 
+#include "game/shell/game_state.hpp"
+
 namespace game {
 
 eng::Instance* hero(eng::Runtime& rt) { return rt.find("o_Player"); }
@@ -19,6 +21,14 @@ bool hero_side_reach(eng::Runtime& rt, const eng::Instance& obj) {
   const double cx = ob.cx(), cy = ob.cy();
   return eng::segment_meets_box(hb, cx, cy, cx, cy - 32) || eng::segment_meets_box(hb, cx, cy, cx, cy + 32) ||
          eng::segment_meets_box(hb, cx, cy, cx - 32, cy) || eng::segment_meets_box(hb, cx, cy, cx + 32, cy);
+}
+
+bool take_pulse(eng::Runtime& rt, double& look, bool in_reach) {
+  look = in_reach ? 1 : 0;
+  GameState& g = G(rt);
+  if (!in_reach || g.cyrcle_checking != 1) return false;
+  g.cyrcle_checking = 0;
+  return true;
 }
 
 bool centre_icon_place(eng::Runtime& rt, double& x, double& y) {
