@@ -50,15 +50,9 @@ int main() {
   std::printf("room %s: %.0f x %.0f px, %zu instances\n", largest.c_str(), big->width * 1.0, big->height * 1.0,
               rt.instances().size());
 
-  const double step_fps = bench::per_second([&] { rt.frame(); });
-  std::printf("step only:        %8.0f frames/s  (target 3000)\n", step_fps);
   plat::Screenshotter shots(assets, assets_dir);
+  bench::report_frame_rates(rt, shots, 3000, 500);
   std::string err;
-  const double draw_fps = bench::per_second([&] {
-    rt.frame();
-    shots.draw(rt.draw_list(), &err);
-  });
-  std::printf("step + draw:      %8.0f frames/s  (target 500)\n", draw_fps);
 
   const double switch_ms = bench::milliseconds([&] {
     rt.goto_room("L_1");

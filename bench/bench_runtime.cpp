@@ -71,16 +71,9 @@ int main() {
   rt.frame();
   std::printf("instances: %zu active\n", rt.instances().size());
 
-  const double step_fps = bench::per_second([&] { rt.frame(); });
-  std::printf("step only:        %8.0f frames/s  (target 3000)\n", step_fps);
-
   plat::Screenshotter shots(assets, assets_dir);
+  bench::report_frame_rates(rt, shots, 3000, 300);
   std::string err;
-  const double draw_fps = bench::per_second([&] {
-    rt.frame();
-    shots.draw(rt.draw_list(), &err);
-  });
-  std::printf("step + draw:      %8.0f frames/s  (target 300)\n", draw_fps);
 
   std::string bytes;
   const double save_ms = bench::milliseconds([&] { bytes = rt.encode_snapshot(); });

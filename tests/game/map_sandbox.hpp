@@ -51,12 +51,6 @@ class MapSandbox : public GameTest {
     const auto v = drv().value("object." + object + "." + name);
     return v && v->is_number() ? v->get<double>() : NAN;
   }
-  int times_played(const std::string& sound) {
-    int n = 0;
-    for (const auto& e : audio().log())
-      n += e.kind == eng::RecordingAudio::Event::Kind::Play && rt().assets().sound_info(e.sound).name == sound;
-    return n;
-  }
   // Where the instance is tapped on the screen.
   void screen_point(const eng::Instance& in, double& sx, double& sy) {
     const eng::Box b = in.bbox();

@@ -9,6 +9,19 @@ using testing_support::MapSandbox;
 
 class Travel : public MapSandbox {
  protected:
+  // A journey asked for at the last tap: still in the sandbox two frames
+  // later, at its arrival with its title one frame after that.
+  void sets_out_three_frames_later(const char* room, double x, double y, double q_trav, const char* title) {
+    run("wait 2");
+    EXPECT_EQ(rt().room(), "L_9_cave1");
+    run("wait 1");
+    EXPECT_EQ(rt().room(), room);
+    EXPECT_EQ(player()->x, x);
+    EXPECT_EQ(player()->y, y);
+    EXPECT_EQ(g().q_trav, q_trav);
+    EXPECT_TRUE(rt().exists(title));
+  }
+
   // From the sandbox into the journal, to its quick-travel icon.
   void open_journal() {
     run("tapobj o_butt_journal\nwait 1");
@@ -53,14 +66,7 @@ TEST_F(Travel, ATravelPointAsksAndYesSetsOutThreeFramesLater) {
     EXPECT_TRUE(drawn_text(c.question));
     run(std::string("tapobj ") + c.yes);
     EXPECT_TRUE(player()->active());  // the world runs while it waits
-    run("wait 2");
-    EXPECT_EQ(rt().room(), "L_9_cave1");
-    run("wait 1");
-    EXPECT_EQ(rt().room(), c.room);
-    EXPECT_EQ(player()->x, c.x);
-    EXPECT_EQ(player()->y, c.y);
-    EXPECT_EQ(g().q_trav, c.q_trav);
-    EXPECT_TRUE(rt().exists(c.title));
+    sets_out_three_frames_later(c.room, c.x, c.y, c.q_trav, c.title);
     EXPECT_EQ(count_all(c.yes), 0u);
   }
   // No: nothing changes, and the next tap asks again.
@@ -204,14 +210,7 @@ TEST_F(Travel, TheDestinationAndTheKindOfPlaceFollowTheStory) {
     run(std::string("tapobj ") + c.button);
     EXPECT_EQ(g().trav_loc, c.trav_loc);  // at the tap
     EXPECT_TRUE(player()->active());
-    run("wait 2");
-    EXPECT_EQ(rt().room(), "L_9_cave1");
-    run("wait 1");
-    EXPECT_EQ(rt().room(), c.room);
-    EXPECT_EQ(player()->x, c.x);
-    EXPECT_EQ(player()->y, c.y);
-    EXPECT_EQ(g().q_trav, c.q_trav);
-    EXPECT_TRUE(rt().exists(c.title));
+    sets_out_three_frames_later(c.room, c.x, c.y, c.q_trav, c.title);
   }
 
   // The jungle cave sets its destination at the first arrival only.

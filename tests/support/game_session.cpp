@@ -130,11 +130,11 @@ bool GameTest::drawn_sprite(const std::string& sprite) {
   return false;
 }
 
-bool GameTest::played(const std::string& sound) {
+int GameTest::times_played(const std::string& sound) {
+  int n = 0;
   for (const auto& e : audio_->log())
-    if (e.kind == eng::RecordingAudio::Event::Kind::Play && rt_->assets().sound_info(e.sound).name == sound)
-      return true;
-  return false;
+    n += e.kind == eng::RecordingAudio::Event::Kind::Play && rt_->assets().sound_info(e.sound).name == sound;
+  return n;
 }
 
 double GameTest::gain(const std::string& sound) { return audio_->gain(shared().assets.sound(sound)); }

@@ -44,7 +44,8 @@ class GameTest : public ::testing::Test {
   // What the last frame drew, and what has played.
   bool drawn_text(const std::string& text);
   bool drawn_sprite(const std::string& sprite);
-  bool played(const std::string& sound);
+  bool played(const std::string& sound) { return times_played(sound) > 0; }
+  int times_played(const std::string& sound);
   // The first instance of the object, asleep or not.
   eng::Instance* any(const std::string& object);
   size_t count_all(const std::string& object);

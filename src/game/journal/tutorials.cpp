@@ -1,6 +1,7 @@
 // Tutorial popups: one page each, over a stopped world, closed by a tap on it.
 #include "game/journal/tutorials.hpp"
 
+#include "game/map/map_windows.hpp"
 #include "game/shell/game_state.hpp"
 #include "game/ui.hpp"
 
@@ -70,14 +71,11 @@ class Tutorial : public eng::Instance {
   void on_alarm(eng::Runtime&, int) override { help = 1; }
   void on_draw(eng::Runtime& rt, const eng::ViewInfo& view) override {
     if (view.index == 0) {
-      rt.draw_sprite("spr_mainframe_adv", 0, view.x, view.y);
+      draw_screen_frame(rt, view);
       return;
     }
     const TutorialRow& r = row();
-    rt.draw_sprite("spr_msg_fr_lrg", 0, xx + 3, yy + 30);
-    if (r.heading) draw_centred(rt, "font_msg_2", xx + 161, yy + 48, "Tutorial Message", kGreen);
-    draw_centred(rt, "font_msg_2", xx + 162, yy + 165, r.body, kSilver, 300, 18);
-    draw_centred(rt, "font_msg_3", xx + 161, yy + 290, "TAP TO CLOSE", kRed);
+    draw_large_message(rt, xx, yy, r.heading ? "Tutorial Message" : "", r.body, LargeLayout{162, 165, true});
   }
   void on_release(eng::Runtime& rt) override {
     const TutorialRow& r = row();

@@ -4,6 +4,7 @@
 #include "game/map/pad.hpp"
 
 #include "game/map/map_return.hpp"
+#include "game/map/map_windows.hpp"
 #include "game/shell/game_state.hpp"
 #include "game/ui.hpp"
 
@@ -127,7 +128,7 @@ class TopBar : public eng::Instance {
  public:
   void on_draw(eng::Runtime& rt, const eng::ViewInfo& view) override {
     if (view.index == 0) {
-      rt.draw_sprite("spr_mainframe_adv", 0, view.x, view.y);
+      draw_screen_frame(rt, view);
       return;
     }
     const GameState& g = G(rt);

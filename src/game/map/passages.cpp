@@ -1,5 +1,6 @@
 #include "game/map/passages.hpp"
 
+#include "game/map/map_windows.hpp"
 #include "game/map/reach.hpp"
 #include "game/shell/game_state.hpp"
 
@@ -92,9 +93,7 @@ class Passage : public eng::Instance {
     if (r.title) rt.create(r.title, r.x, r.y);
   }
   void on_draw(eng::Runtime& rt, const eng::ViewInfo& view) override {
-    double ix, iy;
-    if (look == 1 && view.index == 0 && centre_icon_place(rt, ix, iy))
-      rt.draw_sprite(row().stairs ? "spr_stairs_icon" : "spr_door_icon", 0, ix, iy);
+    if (look == 1) draw_centre_icon(rt, view, row().stairs ? "spr_stairs_icon" : "spr_door_icon");
   }
 
  private:

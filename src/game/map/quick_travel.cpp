@@ -4,6 +4,7 @@
 #include "game/map/quick_travel.hpp"
 
 #include "game/map/map_return.hpp"
+#include "game/map/map_windows.hpp"
 #include "game/shell/game_state.hpp"
 #include "game/ui.hpp"
 
@@ -30,7 +31,7 @@ void draw_qt_window(eng::Runtime& rt, const eng::ViewInfo& view, std::string_vie
   draw_centred(rt, "font_msg_2", 176, 105, "Quick Travel", kGreen);
   draw_centred(rt, "font_msg_2", 176, 150, text, kSilver, 300, 18);
   if (close_line) draw_centred(rt, "font_msg_3", 176, 245, "TAP TO CLOSE", kRed);
-  rt.draw_sprite("spr_mainframe_adv", 0, view.x, view.y);
+  draw_screen_frame(rt, view);
 }
 
 class QuickTravelIcon : public eng::Instance {
