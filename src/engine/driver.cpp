@@ -10,6 +10,7 @@
 
 #include "engine/dump.hpp"
 #include "engine/numeric.hpp"
+#include "engine/registry.hpp"
 #include "engine/runtime.hpp"
 
 namespace eng {
@@ -77,7 +78,93 @@ bool same(const nlohmann::json& a, const nlohmann::json& b) {
   return a == b;
 }
 
+// Writes one global found by name (and index, for an array), from text.
+class SetVisitor : public FieldVisitor {
+ public:
+  SetVisitor(std::string name, std::optional<size_t> index, std::string_view text)
+      : name_(std::move(name)), index_(index), text_(text) {}
+  using FieldVisitor::field;
+  void field(std::string_view name, double& v) override {
+    if (mine(name, false)) set_number(v);
+  }
+  void field(std::string_view name, int64_t& v) override {
+    double d = static_cast<double>(v);
+    if (mine(name, false) && set_number(d)) {
+      if (d != std::floor(d) || std::fabs(d) > 9e15) error = name_ + " holds whole numbers";
+      else v = static_cast<int64_t>(d);
+    }
+  }
+  void field(std::string_view name, bool& v) override {
+    double d = v;
+    if (mine(name, false) && set_number(d)) v = d != 0;
+  }
+  void field(std::string_view name, std::string& v) override {
+    if (mine(name, false)) v = std::string(text_);
+  }
+  void field(std::string_view name, std::span<double> v) override {
+    if (!mine(name, true)) return;
+    if (*index_ >= v.size()) error = name_ + " has " + std::to_string(v.size()) + " places";
+    else set_number(v[*index_]);
+  }
+  void field(std::string_view name, std::vector<double>& v) override { field(name, std::span<double>(v)); }
+
+  bool found = false;
+  std::string error;
+
+ private:
+  bool mine(std::string_view name, bool array) {
+    if (name != name_) return false;
+    found = true;
+    if (array != index_.has_value()) {
+      error = array ? name_ + " needs an index" : name_ + " has no places";
+      return false;
+    }
+    return true;
+  }
+  bool set_number(double& v) {
+    auto n = number(text_);
+    if (!n) {
+      error = name_ + " needs a number";
+      return false;
+    }
+    v = *n;
+    return true;
+  }
+  std::string name_;
+  std::optional<size_t> index_;
+  std::string_view text_;
+};
+
 }  // namespace
+
+bool Driver::set(std::string_view path, std::string_view text, std::string* error) {
+  auto fail = [&](const std::string& why) {
+    if (error) *error = why;
+    return false;
+  };
+  const auto parts = split_path(path);
+  if (parts.size() < 2 || parts.size() > 3 || parts[0] != "globals") return fail("set writes globals.NAME or globals.NAME.N");
+  std::optional<size_t> index;
+  if (parts.size() == 3) {
+    auto k = count_arg(parts[2], 0);
+    if (!k) return fail("set: " + parts[2] + " is not a place");
+    index = static_cast<size_t>(*k);
+  }
+  SetVisitor v(parts[1], index, text);
+  rt_.global_state().fields(v);
+  if (!v.found) return fail("set: no global named " + parts[1]);
+  if (!v.error.empty()) return fail("set: " + v.error);
+  return true;
+}
+
+bool Driver::go_to(std::string_view room, std::string* error) {
+  if (!rt_.registry().find_room(room)) {
+    if (error) *error = "goto: no room " + std::string(room);
+    return false;
+  }
+  rt_.goto_room(room);
+  return true;
+}
 
 void Driver::press(double x, double y) { rt_.pointer_down(x, y); }
 void Driver::release(double x, double y) { rt_.pointer_up(x, y); }
@@ -274,6 +361,13 @@ Driver::Result Driver::run(std::string_view line) {
     } else {
       res.output = text;
     }
+  } else if (cmd == "set") {
+    // Everything after the path is the value, spaces included.
+    if (w.size() < 3) return bad("set needs PATH VALUE");
+    if (!set(w[1], rest_after(line, 2), &err)) return bad(err);
+  } else if (cmd == "goto") {
+    if (w.size() != 2) return bad("goto needs ROOM");
+    if (!go_to(w[1], &err)) return bad(err);
   } else if (cmd == "expect") {
     if (w.size() < 4) return bad("expect needs PATH OP VALUE");
     std::string_view want = rest_after(line, 3);

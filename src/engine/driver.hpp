@@ -11,6 +11,10 @@
 //   dump [FILE]                            the game as JSON, to FILE or one line
 //   expect PATH OP VALUE                   fail unless true; OP: == != < <= > >=
 //                                          has lacks
+// Test hooks, for setting up a case a player would need long to reach:
+//   set PATH VALUE                         write a global (globals.lp 20,
+//                                          globals.inv_slot.3 205, a string)
+//   goto ROOM                              switch rooms at the end of the frame
 // PATH walks the dump (globals.cur_hp, room, globals.inv_slot.0), or:
 //   count.NAME           active instances of NAME
 //   exists.NAME          whether there is one
@@ -60,6 +64,8 @@ class Driver {
   // The value at PATH, or nothing.
   std::optional<nlohmann::json> value(std::string_view path);
   bool expect(std::string_view path, std::string_view op, std::string_view value, std::string* why = nullptr);
+  bool set(std::string_view path, std::string_view value, std::string* error = nullptr);
+  bool go_to(std::string_view room, std::string* error = nullptr);
 
   Runtime& runtime() { return rt_; }
 

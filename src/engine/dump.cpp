@@ -71,6 +71,8 @@ nlohmann::json dump_state(Runtime& rt) {
     d["dialog"] = nullptr;
   }
   d["url"] = rt.last_url();
+  // The strings the last frame drew, in the order drawn, as given.
+  d["texts"] = rt.draw_list().texts;
   return d;
 }
 

@@ -8,9 +8,11 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeindex>
 #include <vector>
 
 #include "engine/instance.hpp"
+#include "engine/log.hpp"
 
 namespace eng {
 
@@ -34,10 +36,15 @@ struct ObjectType {
   std::vector<std::string> collides_with;
   std::vector<int> collide_types;
 
+  // A family member's row of its table, and the kind of row it is.
   const void* row = nullptr;
+  std::type_index row_type = typeid(void);
   template <class R>
   const R& row_as() const {
-    return *static_cast<const R*>(row);
+    if (row && row_type == typeid(R)) return *static_cast<const R*>(row);
+    fault("row_as: wrong type: " + name + " has no row of the kind asked for");
+    static const R none{};
+    return none;
   }
 };
 

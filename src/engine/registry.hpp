@@ -32,7 +32,12 @@ class TypeBuilder {
   TypeBuilder& invisible() { t_.visible = false; return *this; }
   TypeBuilder& persistent() { t_.persistent = true; return *this; }
   TypeBuilder& collides(std::string other) { t_.collides_with.push_back(std::move(other)); return *this; }
-  TypeBuilder& row(const void* r) { t_.row = r; return *this; }
+  template <class R>
+  TypeBuilder& row(const R* r) {
+    t_.row = r;
+    t_.row_type = typeid(R);
+    return *this;
+  }
   ObjectType& type() { return t_; }
 
  private:

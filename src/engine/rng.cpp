@@ -1,5 +1,9 @@
 #include "engine/rng.hpp"
 
+#include <string>
+
+#include "engine/log.hpp"
+
 namespace eng {
 namespace {
 uint64_t splitmix(uint64_t& x) {
@@ -41,7 +45,20 @@ double Rng::unit() { return static_cast<double>(next() >> 11) * 0x1.0p-53; }
 
 double Rng::choose(std::span<const double> values) {
   if (values.empty()) return 0;
+  if (!picks_.empty()) {
+    const size_t pick = picks_.front();
+    picks_.pop_front();
+    if (pick < values.size()) return values[pick];
+    fault("rng: a queued pick " + std::to_string(pick) + " is outside a choice of " + std::to_string(values.size()));
+  } else if (no_other_draws_) {
+    fault("rng: a choice of " + std::to_string(values.size()) + " with no pick queued");
+  }
   return values[below(values.size())];
+}
+
+void Rng::queue_picks(std::initializer_list<size_t> picks, bool no_other_draws) {
+  picks_.insert(picks_.end(), picks.begin(), picks.end());
+  no_other_draws_ = no_other_draws;
 }
 
 }  // namespace eng

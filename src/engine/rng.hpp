@@ -2,7 +2,10 @@
 // gives the same sequence on every platform and standard library.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <initializer_list>
 #include <span>
 
@@ -26,8 +29,26 @@ class Rng {
     return choose(std::span<const double>(values.begin(), values.size()));
   }
 
+  // The generator's state: a saved game keeps it, so a loaded game draws what
+  // the saved one would have.
+  using State = std::array<uint64_t, 4>;
+  State state() const { return s_; }
+  void set_state(const State& s) { s_ = s; }
+
+  // For tests: the next picks of choose, as indices into its list of values,
+  // taken in order before anything is drawn. A pick outside the list is a
+  // fault; with `no_other_draws`, so is a choose with nothing queued.
+  void queue_picks(std::initializer_list<size_t> picks, bool no_other_draws = false);
+  size_t picks_left() const { return picks_.size(); }
+  void clear_picks() {
+    picks_.clear();
+    no_other_draws_ = false;
+  }
+
  private:
-  uint64_t s_[4]{};
+  State s_{};
+  std::deque<size_t> picks_;
+  bool no_other_draws_ = false;
 };
 
 }  // namespace eng

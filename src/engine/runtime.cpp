@@ -126,11 +126,18 @@ Instance& Runtime::create_typed(const ObjectType& t, double x, double y, const s
   return ref;
 }
 
+void Runtime::adopt_stand_in(std::unique_ptr<Instance> in) {
+  in->type_ = &unknown_type_;
+  in->rt_ = this;
+  in->destroyed_ = true;
+  stand_ins_.push_back(std::move(in));
+}
+
 Instance& Runtime::create(std::string_view object, double x, double y, const std::function<void(Instance&)>& init) {
   const ObjectType* t = registry_.find_type(object);
   if (!t) {
     // A programming error: every name the game makes is registered.
-    log_line("create: unknown object " + std::string(object));
+    fault("create: unknown object " + std::string(object));
     t = &unknown_type_;
   }
   return create_typed(*t, x, y, init);
@@ -590,6 +597,8 @@ void Runtime::end_of_frame() {
   } else if (load) {
     load->last_id = std::max(load->last_id, world_.last_id);  // ids stay unique in a run
     world_ = std::move(*load);
+    if (world_.rng) rng_.set_state(*world_.rng);
+    world_.rng.reset();
     room_def_ = registry_.find_room(world_.room);
   } else if (room) {
     begin_phase();

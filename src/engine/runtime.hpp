@@ -36,6 +36,7 @@
 #include "engine/ini.hpp"
 #include "engine/input.hpp"
 #include "engine/instance.hpp"
+#include "engine/log.hpp"
 #include "engine/registry.hpp"
 #include "engine/rng.hpp"
 
@@ -93,9 +94,22 @@ class Runtime {
   // before the creation handler (for values placed in a room).
   Instance& create(std::string_view object, double x, double y,
                    const std::function<void(Instance&)>& init = nullptr);
+  // The same, as the class the object is registered with (or one it derives
+  // from). Asking for another class is a fault: the instance made is taken
+  // back and a stand-in outside every room is returned, so nothing is written
+  // past it.
   template <class T>
-  T& create_as(std::string_view object, double x, double y) {
-    return static_cast<T&>(create(object, x, y));
+  T& create_as(std::string_view object, double x, double y, const std::function<void(T&)>& init = nullptr) {
+    Instance& in = create(object, x, y, [&](Instance& made) {
+      if (T* t = dynamic_cast<T*>(&made); t && init) init(*t);
+    });
+    if (T* t = dynamic_cast<T*>(&in)) return *t;
+    fault("create_as: wrong type: " + std::string(object) + " is not made by the class asked for");
+    destroy(in);
+    auto up = std::make_unique<T>();
+    T& stand_in = *up;
+    adopt_stand_in(std::move(up));
+    return stand_in;
   }
   void destroy(Instance& inst);
   void destroy(InstId id);
@@ -105,9 +119,10 @@ class Runtime {
   Instance* get(InstId id) const;
   // The n-th active instance of the object or group, in creation order.
   Instance* find(std::string_view object, size_t n = 0) const;
+  // nullptr also when the instance is of another class.
   template <class T>
   T* find_as(std::string_view object, size_t n = 0) const {
-    return static_cast<T*>(find(object, n));
+    return dynamic_cast<T*>(find(object, n));
   }
   size_t count(std::string_view object) const;
   bool exists(std::string_view object) const { return find(object) != nullptr; }
@@ -252,9 +267,11 @@ class Runtime {
     std::string room;
     InstId last_id = 0;
     std::array<ViewState, 2> views{};
+    std::optional<Rng::State> rng;  // a loaded game's generator
   };
 
   void begin_phase() { ++phase_; }
+  void adopt_stand_in(std::unique_ptr<Instance> in);
   bool eligible(const Instance* in) const {
     return !in->destroyed_ && in->active_ && in->joined_phase_ < phase_;
   }
@@ -313,6 +330,7 @@ class Runtime {
   bool drawing_ = false;
   std::vector<Instance*> scratch_;
   ObjectType unknown_type_;  // stands in for a name that is not registered
+  std::vector<std::unique_ptr<Instance>> stand_ins_;  // what create_as gave back instead of a wrong type
 };
 
 }  // namespace eng

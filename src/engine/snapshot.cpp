@@ -18,7 +18,7 @@ namespace eng {
 namespace {
 
 constexpr char kMagic[8] = {'S', 'H', 'I', 'M', 'A', 'L', 'S', 'V'};
-constexpr uint32_t kVersion = 1;
+constexpr uint32_t kVersion = 2;
 constexpr size_t kHeader = 8 + 4 + 8 + 4;
 // Limits far above what a game holds, so a damaged or hostile file cannot make
 // the reader take more than a little memory.
@@ -296,6 +296,7 @@ std::string Runtime::encode_snapshot() const {
   w.i64(world_.last_id);
   w.str(world_.room);
   for (const auto& v : world_.views) w.f64(v.x), w.f64(v.y);
+  for (uint64_t word : rng_.state()) w.u64(word);
   std::vector<Instance*> live;
   for (const auto& up : world_.live)
     if (!up->destroyed_) live.push_back(up.get());
@@ -350,6 +351,10 @@ bool Runtime::decode_world(std::string_view bytes, World& out, std::string* erro
   out.last_id = r.i64();
   out.room = r.str();
   for (auto& v : out.views) v.x = r.f64(), v.y = r.f64();
+  Rng::State rng{};
+  for (uint64_t& word : rng) word = r.u64();
+  if (rng == Rng::State{}) return fail("the saved game is damaged");  // a generator stuck at zero
+  out.rng = rng;
   const RoomDef* def = registry_.find_room(out.room);
   if (!r.ok()) return fail("the saved game is damaged");
   if (!def) return fail("the saved game is in an unknown room: " + out.room);

@@ -3,6 +3,7 @@
 
 #include <sstream>
 
+#include "support/strict_log.hpp"
 #include "support/test_world.hpp"
 
 namespace {
@@ -55,6 +56,26 @@ TEST_F(DriverCommands, AFailedExpectStopsTheScriptAndSaysWhy) {
   for (const char* bad : {"expect nowhere == 1", "tapobj t_a", "type hello", "frobnicate", "wait x", "tap 1",
                           "wait nan", "wait 1e12", "wait 2.5", "tapobj t_a 1e30", "tap inf 3"})
     EXPECT_EQ(run(bad), 1) << bad;
+}
+
+TEST_F(DriverCommands, TestHooksSetGlobalsSwitchRoomsAndDumpTheDrawnTexts) {
+  hooks()["t_a"].draw = [](Runtime& rt, Instance&, const eng::ViewInfo&) {
+    rt.draw_text("font_x", 0, 0, "Hello#there", eng::kWhite);
+  };
+  place("R_other", "t_a", 0, 0);
+  start();
+  testing_support::AllowLog fonts("no font named");
+  std::string err;
+  EXPECT_EQ(run("set globals.score 12.5\nset globals.arr.2 7\nset globals.name Ann Lee\ngoto R_other\nwait 2\n"
+                "expect room == R_other\nexpect globals.score == 12.5\nexpect globals.arr.2 == 7\n"
+                "expect globals.name == \"Ann Lee\"\nexpect texts has \"Hello#there\"\n",
+                nullptr, &err),
+            0)
+      << err;
+  for (const char* bad : {"set globals.nothing 1", "set globals.arr.3 1", "set globals.arr 1", "set globals.score x",
+                          "set globals.score.0 1", "set room R_first", "set globals.score", "goto R_nowhere"})
+    EXPECT_EQ(run(bad), 1) << bad;
+  EXPECT_EQ(globals().score, 12.5);
 }
 
 TEST_F(DriverCommands, TypeAnswersThePromptAndWaitRefusesWhileItIsOpen) {

@@ -4,6 +4,10 @@
 #include "engine/numeric.hpp"
 #include "engine/rng.hpp"
 
+#include <stdexcept>
+
+#include "support/strict_log.hpp"
+
 namespace {
 
 TEST(Round, HalvesGoAwayFromZeroWithinTheTolerance) {
@@ -57,6 +61,21 @@ TEST(Rng, SameSeedSameChoicesAndEveryValueComesUp) {
   int ones = 0;
   for (int i = 0; i < 3000; ++i) ones += a.choose({1, 1, 0}) == 1;
   EXPECT_NEAR(ones / 3000.0, 2.0 / 3, 0.05);
+}
+
+TEST(Rng, QueuedPicksComeFirstAndAnUnexpectedDrawCanFail) {
+  eng::Rng r(3), plain(3);
+  r.queue_picks({2, 0});
+  EXPECT_EQ(r.choose({10, 20, 30}), 30);
+  EXPECT_EQ(r.choose({10, 20}), 10);
+  // Picks draw nothing: the sequence goes on as if they had not been made.
+  EXPECT_EQ(r.choose({1, 2, 3, 4, 5, 6, 7, 8}), plain.choose({1, 2, 3, 4, 5, 6, 7, 8}));
+  r.queue_picks({5});
+  EXPECT_THROW(r.choose({1, 2}), std::logic_error);  // outside the list
+  r.queue_picks({}, true);
+  EXPECT_THROW(r.choose({1, 2}), std::logic_error);  // nothing queued
+  r.clear_picks();
+  EXPECT_NO_THROW(r.choose({1, 2}));
 }
 
 }  // namespace

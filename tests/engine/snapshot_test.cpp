@@ -80,6 +80,19 @@ TEST_F(Snapshots, RoundTripBringsBackGlobalsRoomsInstancesAndIds) {
   EXPECT_EQ(fired, std::vector<uint64_t>{f + 4});  // saved with 4 frames left, counting only in its room
 }
 
+TEST_F(Snapshots, ALoadedGameDrawsWhatTheSavedOneWould) {
+  start();
+  rt().rng().choose({1, 2, 3});
+  ASSERT_TRUE(rt().save_snapshot("1"));
+  std::vector<double> after_save;
+  for (int i = 0; i < 20; ++i) after_save.push_back(rt().rng().choose({1, 2, 3, 4, 5, 6, 7, 8, 9}));
+  ASSERT_TRUE(rt().load_snapshot("1"));
+  rt().frame();
+  std::vector<double> after_load;
+  for (int i = 0; i < 20; ++i) after_load.push_back(rt().rng().choose({1, 2, 3, 4, 5, 6, 7, 8, 9}));
+  EXPECT_EQ(after_load, after_save);
+}
+
 TEST_F(Snapshots, AnInstanceBeingDestroyedIsNotSaved) {
   start();
   rt().goto_room("R_kept");

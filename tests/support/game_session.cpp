@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "engine/log.hpp"
+#include "support/strict_log.hpp"
 #include "game/game.hpp"
 
 namespace testing_support {
@@ -12,7 +13,7 @@ struct Shared {
   eng::AssetCatalog assets;
   eng::Registry registry;
   Shared() {
-    eng::set_log_quiet(true);
+    strict_log();
     assets.load(SHIMAL_ASSETS_DIR);
     const auto problems = game::register_game(registry, SHIMAL_ASSETS_DIR);
     // The maps are checked by their own tests; anything else is a fault here.

@@ -1,6 +1,7 @@
 #include "support/test_world.hpp"
 
 #include "engine/log.hpp"
+#include "support/strict_log.hpp"
 
 namespace testing_support {
 
@@ -10,7 +11,7 @@ std::map<std::string, Hooks>& hooks() {
 }
 
 void TestWorld::SetUp() {
-  eng::set_log_quiet(true);
+  strict_log();
   hooks().clear();
   eng::SpriteInfo tile;
   tile.name = "spr_tile";

@@ -221,7 +221,7 @@ class WallTrap : public MapPicture {
   void on_step(eng::Runtime& rt) override {
     const eng::Instance* h = hero(rt);
     if (shoot != 0 || !h || eng::box_distance(h->bbox(), bbox()) >= 97) return;
-    auto& spike = static_cast<Projectile&>(rt.create("o_wtrap_proj", x, y));
+    auto& spike = rt.create_as<Projectile>("o_wtrap_proj", x, y);
     spike.a = type().row_as<TrapRow>().a;
     shoot = 0.5;
     set_alarm(0, 90);

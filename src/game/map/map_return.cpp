@@ -1,5 +1,7 @@
 #include "game/map/map_return.hpp"
 
+#include "engine/log.hpp"
+
 namespace game {
 namespace {
 
@@ -22,7 +24,10 @@ class MapReturnHelper : public eng::Instance {
 }  // namespace
 
 void return_to_map(eng::Runtime& rt, const std::string& room, MapReturn what) {
-  if (!rt.registry().find_room(room)) return;
+  if (!rt.registry().find_room(room)) {
+    eng::log_line("return_to_map: no room named '" + room + "'; staying here");
+    return;
+  }
   auto& helper = rt.create_as<MapReturnHelper>("o_map_return", 0, 0);
   helper.save = what == MapReturn::ShowAndSave;
   rt.goto_room(room);

@@ -7,10 +7,6 @@
 namespace game {
 namespace {
 
-void create_if_known(eng::Runtime& rt, const char* object, double x, double y) {
-  if (rt.registry().find_type(object)) rt.create(object, x, y);
-}
-
 // The hero: one instance for the whole game, carried into every room. Its
 // step turns what screens and fights left behind into their effects on the map.
 class Player : public eng::Instance {
@@ -33,11 +29,11 @@ class Player : public eng::Instance {
       g.combat_helper = 0;
     }
     if (g.loot_lux_helper == 1 && visible) {
-      create_if_known(rt, "o_loot_lux_helper", x, y);
+      rt.create("o_loot_lux_helper", x, y);
       g.loot_lux_helper = 0;
     }
     if (g.loot_item_helper == 1 && visible) {
-      create_if_known(rt, "o_loot_item_helper", x, y);
+      rt.create("o_loot_item_helper", x, y);
       g.loot_item_helper = 0;
     }
     if (g.quest_helper == 1 && visible) {

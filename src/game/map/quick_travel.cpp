@@ -3,6 +3,8 @@
 // kind of place the hero is in; only open land (2) offers the trip.
 #include "game/map/quick_travel.hpp"
 
+#include "engine/log.hpp"
+
 #include "game/map/map_return.hpp"
 #include "game/map/map_windows.hpp"
 #include "game/shell/game_state.hpp"
@@ -179,6 +181,8 @@ void register_quick_travel(eng::Registry& reg) {
   // At the journal's bottom right, made anew each time the journal is shown.
   if (eng::RoomDef* journal = reg.find_room("Journal_Room"))
     journal->placed.push_back({"o_q_tr_butt", 288, 568, 1, 1, {}});
+  else
+    eng::fault("quick travel: no room named Journal_Room to put its icon in");
 }
 
 }  // namespace game

@@ -124,8 +124,7 @@ class SaveNow : public eng::Instance {
     std::string err;
     const bool ok = rt.save_snapshot(settings::snapshot_name(n), &err);
     // "Game Saved!" only when it was; else the same notice says it failed.
-    rt.create("o_saved_txt", x, y, [&](eng::Instance& in) {
-      auto& notice = static_cast<SavedText&>(in);
+    rt.create_as<SavedText>("o_saved_txt", x, y, [&](SavedText& notice) {
       notice.failed = !ok;
       notice.reason = err;
     });
