@@ -1,6 +1,7 @@
 #include "game/ui.hpp"
 
 #include <cmath>
+#include <cstdio>
 
 #include "engine/numeric.hpp"
 
@@ -25,6 +26,12 @@ void Button::on_draw(eng::Runtime& rt, const eng::ViewInfo&) {
   if (c.empty()) return;
   const eng::Box b = bbox();
   draw_centred(rt, caption_font(), b.empty() ? x : b.cx(), b.empty() ? y : b.cy(), c, caption_colour());
+}
+
+std::string whole_text(double v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.0f", v);
+  return buf;
 }
 
 bool whole_in(double v, int lo, int hi, int* out) {

@@ -106,11 +106,9 @@ class DamagePopup : public eng::Instance {
   }
   void on_draw(eng::Runtime& rt, const eng::ViewInfo& view) override {
     if (draw != 1 || view.index != 1) return;
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.0f", dmg);
     eng::Runtime::TextStyle st;
     st.halign = eng::HAlign::Center;
-    rt.draw_text("font_picolo", x, y, buf, kRed, st);
+    rt.draw_text("font_picolo", x, y, whole_text(dmg), kRed, st);
   }
 };
 

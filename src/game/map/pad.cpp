@@ -137,13 +137,8 @@ class TopBar : public eng::Instance {
     const eng::Colour colours[] = {kRed, kOrange, kGrey, kTeal};
     for (int i = 0; i < 4; ++i) {
       rt.draw_sprite(icons[i], 0, view.x + 1 + 50 * i, view.y + 1);
-      draw_centred(rt, "font_mainUI", view.x + 30 + 50 * i, view.y + 8, format_whole(values[i]), colours[i]);
+      draw_centred(rt, "font_mainUI", view.x + 30 + 50 * i, view.y + 8, whole_text(values[i]), colours[i]);
     }
-  }
-  static std::string format_whole(double v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.0f", v);
-    return buf;
   }
 };
 
