@@ -24,6 +24,7 @@
 #include "game/shell/main_menu.hpp"
 #include "game/shell/music_volume.hpp"
 #include "game/shell/profile_room.hpp"
+#include "game/skills/skill_room.hpp"
 #include "game/world/journeys.hpp"
 #include "game/world/lair.hpp"
 #include "game/world/scroll_quests.hpp"
@@ -54,11 +55,12 @@ std::vector<std::string> register_game(eng::Registry& reg, const std::filesystem
   register_gates(reg);
   register_locks(reg);
   register_travel_points(reg);
-  // The journal, items and skills as far as the map needs them.
+  // The journal and items as far as the map needs them.
   register_tutorials(reg);
   register_screen_room(reg, "Equip_Room", "Equipment");
   register_screen_room(reg, "Journal_Room", "Journal");
-  register_screen_room(reg, "Skill_Room", "Skills");
+  // The skills.
+  register_skill_room(reg);
   register_quick_travel(reg);  // its icon stands in Journal_Room
   // The battle, as far as the map needs it.
   register_combat_room(reg);

@@ -1,5 +1,9 @@
 # Runs the game binary headless with a script in a fresh data folder, then
-# checks what the script left behind.
+# checks what the script left behind: the files named in LEAVES (by default
+# those of the smoke script); a picture among them must show the game.
+if(NOT DEFINED LEAVES)
+  set(LEAVES smoke.png state.json 1 data.ini)
+endif()
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 execute_process(COMMAND ${SHIMAL} --headless --seed 1 --data-dir ${WORK} --script ${SCRIPT}
@@ -7,12 +11,14 @@ execute_process(COMMAND ${SHIMAL} --headless --seed 1 --data-dir ${WORK} --scrip
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "script failed (${rc}):\n${out}\n${err}")
 endif()
-foreach(f smoke.png state.json 1 data.ini)
+foreach(f ${LEAVES})
   if(NOT EXISTS ${WORK}/${f})
     message(FATAL_ERROR "the script left no ${f}")
   endif()
+  if(f MATCHES "\\.png$")
+    file(SIZE ${WORK}/${f} png_size)
+    if(png_size LESS 10000)
+      message(FATAL_ERROR "${f} is too small to show the game (${png_size} bytes)")
+    endif()
+  endif()
 endforeach()
-file(SIZE ${WORK}/smoke.png png_size)
-if(png_size LESS 10000)
-  message(FATAL_ERROR "smoke.png is too small to show the game (${png_size} bytes)")
-endif()
