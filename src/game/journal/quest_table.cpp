@@ -7,22 +7,61 @@
 namespace game::quest {
 namespace {
 
-constexpr std::array<std::string_view, 2 * kPlaces> kTitles = {
-    // main_q
-    "A Dark Prison", "Seeking Answers", "The Spider Threat", "The Spider Threat", "The Alchemist",
-    "Mushrooms and Gold", "Restoring The Past", "To Miaron", "Gaining Allies", "To Iviarionia",
-    "On the Enemy's Trail", "Chaos Lair", "Vengeance", "Main Quest 14", "Main Quest 15",
-    // side_q
-    "Erik the Hunter", "The Necromancer", "Fairies and Wolves", "The Necromancer", "The Necromancer",
-    "Cellar Troubles", "Bounty Hunter", "The Grayscales", "Bounty Hunter", "The Grayscales", "Faries Part 2",
-    "The Lich", "The Chaos Demon", "Side Quest 14", "Side Quest 15"};
+struct TitleRow {
+  int place;
+  std::string_view title;
+};
+
+constexpr std::array<TitleRow, kPlaces> kMainTitles = {{
+    {kPrison, "A Dark Prison"},
+    {kSeekingAnswers, "Seeking Answers"},
+    {kSpiderThreat, "The Spider Threat"},
+    {kSpiderReport, "The Spider Threat"},
+    {kAlchemist, "The Alchemist"},
+    {kMushrooms, "Mushrooms and Gold"},
+    {kRestoringPast, "Restoring The Past"},
+    {kToMiaron, "To Miaron"},
+    {kGainingAllies, "Gaining Allies"},
+    {kToIviarionia, "To Iviarionia"},
+    {kEnemysTrail, "On the Enemy's Trail"},
+    {kChaosLair, "Chaos Lair"},
+    {kVengeance, "Vengeance"},
+    {kMainUnused14, "Main Quest 14"},
+    {kMainUnused15, "Main Quest 15"},
+}};
+
+constexpr std::array<TitleRow, kPlaces> kSideTitles = {{
+    {kErik, "Erik the Hunter"},
+    {kNecromancer, "The Necromancer"},
+    {kFairiesWolves, "Fairies and Wolves"},
+    {kNecromancerClaim, "The Necromancer"},
+    {kNecromancerReward, "The Necromancer"},
+    {kCellar, "Cellar Troubles"},
+    {kBountyVipers, "Bounty Hunter"},
+    {kGrayscales, "The Grayscales"},
+    {kVipersClaim, "Bounty Hunter"},
+    {kGrayscalesClaim, "The Grayscales"},
+    {kFairies2, "Faries Part 2"},
+    {kLich, "The Lich"},
+    {kChaosDemon, "The Chaos Demon"},
+    {kSideUnused14, "Side Quest 14"},
+    {kSideUnused15, "Side Quest 15"},
+}};
+
+constexpr bool in_place_order(const std::array<TitleRow, kPlaces>& rows) {
+  for (int i = 0; i < kPlaces; ++i)
+    if (rows[static_cast<size_t>(i)].place != i) return false;
+  return true;
+}
+static_assert(in_place_order(kMainTitles) && in_place_order(kSideTitles), "each title stands at its place");
 
 }  // namespace
 
 std::optional<std::string_view> title(double code) {
   int n = 0;
-  if (!whole_in(code, 0, 2 * kPlaces - 1, &n)) return std::nullopt;
-  return kTitles[static_cast<size_t>(n)];
+  if (!whole_in(code, 0, kCodes - 1, &n)) return std::nullopt;
+  return n < kSideCode ? kMainTitles[static_cast<size_t>(n)].title
+                       : kSideTitles[static_cast<size_t>(n - kSideCode)].title;
 }
 
 }  // namespace game::quest

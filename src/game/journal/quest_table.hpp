@@ -2,6 +2,10 @@
 // quests (side_q), each a real-valued state read and written by the givers,
 // fights, loot and passages. Writers name the place they write; the quest log
 // titles a listed quest by its code (the index, plus 15 for a side quest).
+//
+// A state is 0 before the quest starts, 1 while it is active (the only value
+// the quest log lists) and 2 once it is done; the other values are steps and
+// outcomes of single quests, named where they are written.
 #pragma once
 
 #include <optional>
@@ -23,6 +27,8 @@ inline constexpr int kToIviarionia = 9;       // "To Iviarionia"
 inline constexpr int kEnemysTrail = 10;       // "On the Enemy's Trail"
 inline constexpr int kChaosLair = 11;         // "Chaos Lair"
 inline constexpr int kVengeance = 12;         // "Vengeance"
+inline constexpr int kMainUnused14 = 13;      // "Main Quest 14": never written
+inline constexpr int kMainUnused15 = 14;      // "Main Quest 15": never written
 
 // Places in side_q.
 inline constexpr int kErik = 0;               // "Erik the Hunter"
@@ -38,9 +44,12 @@ inline constexpr int kGrayscalesClaim = 9;    // "The Grayscales": the lizardmen
 inline constexpr int kFairies2 = 10;          // "Faries Part 2"
 inline constexpr int kLich = 11;              // "The Lich"
 inline constexpr int kChaosDemon = 12;        // "The Chaos Demon"
+inline constexpr int kSideUnused14 = 13;      // "Side Quest 14": never written
+inline constexpr int kSideUnused15 = 14;      // "Side Quest 15": never written
 
 inline constexpr int kPlaces = 15;            // in each array
 inline constexpr int kSideCode = 15;          // a side quest's code is its place + 15
+inline constexpr int kCodes = 2 * kPlaces;
 
 // The title the quest log shows for a code 0-29, exactly as written; nothing
 // for any other number.

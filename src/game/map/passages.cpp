@@ -1,5 +1,6 @@
 #include "game/map/passages.hpp"
 
+#include "game/journal/quest_table.hpp"
 #include "game/map/map_windows.hpp"
 #include "game/map/reach.hpp"
 #include "game/shell/game_state.hpp"
@@ -81,9 +82,9 @@ class Passage : public eng::Instance {
     rt.play_sound("snd_click_2");
     if (!r.guarded || g.q_trav != 0) g.q_trav = r.q_trav;
     eng::Instance* p = rt.find("o_Player");
-    if (r.extra == Extra::FirstQuest && g.main_q[0] == 1) {
-      g.main_q[0] = 2;
-      g.main_q[1] = 1;
+    if (r.extra == Extra::FirstQuest && g.main_q[quest::kPrison] == 1) {
+      g.main_q[quest::kPrison] = 2;
+      g.main_q[quest::kSeekingAnswers] = 1;
       if (p) rt.create("o_quest_updated", p->x, p->y);
     }
     if (r.extra == Extra::IntoShimal && g.trav_loc == 0) g.trav_loc = 1;

@@ -1,5 +1,6 @@
 #include "game/shell/ending.hpp"
 
+#include "game/journal/quest_table.hpp"
 #include "game/shell/game_state.hpp"
 #include "game/ui.hpp"
 
@@ -24,7 +25,7 @@ Paragraph page_text(const GameState& g, int page, int part) {
               "Ealeth the Slaver is dead. The chains she forged lie broken in her lair, and the captives she sold "
               "walk free under the open sky."};
     case 12:
-      if (g.side_q[12] == 2)
+      if (g.side_q[quest::kChaosDemon] == 2)
         return {364, 330, kGreen,
                 "The demon she summoned was slain before it could take its true form. The southern lands are safe."};
       return {364, 300, kRed,
@@ -34,7 +35,7 @@ Paragraph page_text(const GameState& g, int page, int part) {
               "Miaron sings your name in its taverns. The gangs that held its harbour in fear are broken, and the "
               "ships come and go in peace."};
     case 22:
-      if (g.side_q[11] == 2)
+      if (g.side_q[quest::kLich] == 2)
         return {364, 300, kGreen, "The lich of the forest is dead, and the trees grow quiet again."};
       return {364, 300, kRed, "But in the forest the lich still stirs, and its threat grows with every night."};
     case 31:
@@ -48,7 +49,7 @@ Paragraph page_text(const GameState& g, int page, int part) {
                 "gone for good."};
       return none;
     case 41:
-      if (g.side_q[2] == 2)
+      if (g.side_q[quest::kFairiesWolves] == 2)
         return {200, 300, kGreen,
                 "In the forest the fairies sing of the curse you lifted. The wolves run free and unharmed once more."};
       return {200, 300, kRed, "In the forest the fairies mourn the cursed wolves, whom no one came to save."};

@@ -1,5 +1,7 @@
 #include "game/shell/game_state.hpp"
 
+#include "game/journal/quest_table.hpp"
+
 namespace game {
 
 void GameState::fields(eng::FieldVisitor& v) {
@@ -36,7 +38,7 @@ void scr_global_varbs(GameState& g) {
   g.skill_rank.fill(0);
   g.skill_slot.fill(0);
   g.main_q.fill(0);
-  g.main_q[0] = 1;
+  g.main_q[quest::kPrison] = 1;
   g.side_q.fill(0);
   g.help_spider = 0;
   g.help_wolf = 0;

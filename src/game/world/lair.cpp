@@ -1,5 +1,6 @@
 #include "game/world/lair.hpp"
 
+#include "game/journal/quest_table.hpp"
 #include "game/map/map_windows.hpp"
 #include "game/shell/game_state.hpp"
 
@@ -59,8 +60,8 @@ class EalethSpeech : public MapMessage {
 
 void jungle_lair_setup(eng::Runtime& rt) {
   GameState& g = G(rt);
-  g.main_q[10] = 2;
-  g.main_q[11] = 1;
+  g.main_q[quest::kEnemysTrail] = 2;
+  g.main_q[quest::kChaosLair] = 1;
   g.quest_helper = 1;
 }
 

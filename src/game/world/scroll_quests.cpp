@@ -2,6 +2,7 @@
 // Spider Queen with the Rat Scroll and Virn with the Fairy Scroll.
 #include "game/world/scroll_quests.hpp"
 
+#include "game/journal/quest_table.hpp"
 #include "game/map/encounter.hpp"
 #include "game/map/map_windows.hpp"
 #include "game/shell/game_state.hpp"
@@ -73,11 +74,11 @@ class ScrollButton : public eng::Instance {
     GameState& g = G(rt);
     rt.activate_all();
     if (r.quest == Quest::SpiderQueen) {
-      g.main_q[2] = 3;
-      g.main_q[3] = 1;
+      g.main_q[quest::kSpiderThreat] = 3;  // the spell broken
+      g.main_q[quest::kSpiderReport] = 1;
       g.lp += 15;
     } else {
-      g.side_q[2] = 2;
+      g.side_q[quest::kFairiesWolves] = 2;  // the curse broken
       g.lp += 25;
     }
     g.quest_helper = 1;
