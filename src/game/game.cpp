@@ -1,6 +1,10 @@
 #include "game/game.hpp"
 
 #include "game/combat/combat_room.hpp"
+#include "game/journal/help_notes.hpp"
+#include "game/journal/journal_entries.hpp"
+#include "game/journal/journal_room.hpp"
+#include "game/journal/quest_log.hpp"
 #include "game/journal/tutorials.hpp"
 #include "game/map/area_titles.hpp"
 #include "game/map/encounter.hpp"
@@ -58,10 +62,14 @@ std::vector<std::string> register_game(eng::Registry& reg, const std::filesystem
   // The journal and items as far as the map needs them.
   register_tutorials(reg);
   register_screen_room(reg, "Equip_Room", "Equipment");
-  register_screen_room(reg, "Journal_Room", "Journal");
+  register_journal_room(reg);
   // The skills.
   register_skill_room(reg);
   register_quick_travel(reg);  // its icon stands in Journal_Room
+  // The journal's quest log, entries and help notes.
+  register_quest_log(reg);
+  register_journal_entries(reg);
+  register_help_notes(reg);
   // The battle, as far as the map needs it.
   register_combat_room(reg);
   // The world content the map needs.

@@ -18,7 +18,8 @@ class Heading : public eng::Instance {
 
 }  // namespace
 
-eng::RoomDef& register_screen_room(eng::Registry& reg, const std::string& room, const std::string& heading) {
+eng::RoomDef& register_screen_room(eng::Registry& reg, const std::string& room, const std::string& heading,
+                                   double back_x, double back_y) {
   static std::vector<std::unique_ptr<HeadingRow>> rows;
   rows.push_back(std::make_unique<HeadingRow>(HeadingRow{heading}));
   const std::string drawer = "o_heading_" + room;
@@ -26,7 +27,7 @@ eng::RoomDef& register_screen_room(eng::Registry& reg, const std::string& room, 
   eng::RoomDef& def = reg.room(room);
   def.background = 0x201010;
   def.place(drawer, 0, 0);
-  def.place("o_butt_eq_back", 180, 560);
+  def.place("o_butt_eq_back", back_x, back_y);
   return def;
 }
 

@@ -6,30 +6,11 @@
 
 namespace {
 
-using testing_support::GameTest;
-
-class Journey : public GameTest {
- protected:
-  // Walks onto the first instance of a passage and takes it.
-  void go_through(const std::string& passage) {
-    const eng::Instance* p = rt().find(passage);
-    ASSERT_NE(p, nullptr) << passage << " in " << rt().room();
-    walk_to(p->x + 16, p->y + 16);
-    run("wait 1");
-    centre_tap();
-    run("wait 1");
-  }
-};
+using Journey = testing_support::GameTest;
 
 TEST_F(Journey, FromTheCellToTheForestThenSavedAndLoadedOnTheSameTile) {
   new_game();
-  // The cell's gate opens from the switch under the bones.
-  const eng::Instance* sw = rt().find("o_switch_1");
-  ASSERT_NE(sw, nullptr);
-  walk_to(sw->x + 16, sw->y + 16);
-  run("wait 1");
-  centre_tap();
-  run("wait 5\ntap 180 150\nwait 1\nexpect count.o_gate_1 == 0");
+  open_cell_gate();
 
   go_through("o_stairs_l1_l2");
   ASSERT_EQ(rt().room(), "L_2");

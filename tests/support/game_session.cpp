@@ -107,6 +107,24 @@ void GameTest::walk_to(double x, double y) {
   }
 }
 
+void GameTest::go_through(const std::string& passage) {
+  const eng::Instance* p = rt_->find(passage);
+  ASSERT_NE(p, nullptr) << passage << " in " << rt_->room();
+  walk_to(p->x + 16, p->y + 16);
+  run("wait 1");
+  centre_tap();
+  run("wait 1");
+}
+
+void GameTest::open_cell_gate() {
+  const eng::Instance* sw = rt_->find("o_switch_1");
+  ASSERT_NE(sw, nullptr);
+  walk_to(sw->x + 16, sw->y + 16);
+  run("wait 1");
+  centre_tap();
+  run("wait 5\ntap 180 150\nwait 1\nexpect count.o_gate_1 == 0");
+}
+
 eng::Instance* GameTest::any(const std::string& object) {
   for (const auto& up : rt_->instances())
     if (!up->destroyed() && up->is(object)) return up.get();

@@ -38,6 +38,11 @@ class GameTest : public ::testing::Test {
   // closing any popup that opens on the way. Fails the test when there is no
   // way.
   void walk_to(double x, double y);
+  // Walks onto the first instance of a passage in the current room and takes it.
+  void go_through(const std::string& passage);
+  // In the first room of a new game: the switch under the bones, and the
+  // cell's gate open.
+  void open_cell_gate();
   // Taps the centre button.
   void centre_tap() { run("tapobj o_butt_center"); }
   eng::Instance* player() { return any("o_Player"); }

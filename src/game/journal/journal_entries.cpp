@@ -1,0 +1,326 @@
+// The journal's entries: four chapter tabs over a grid of eight slots. Each
+// slot shows, for the chapter of the selected tab, its entry open (icon and
+// title), closed ("????") or nothing, worked out from the quest states each
+// time it is drawn. An open slot opens its page, a full-screen picture.
+#include "game/journal/journal_entries.hpp"
+
+#include <iterator>
+#include <string>
+
+#include "engine/numeric.hpp"
+#include "game/journal/journal_page.hpp"
+#include "game/journal/quest_table.hpp"
+#include "game/shell/game_state.hpp"
+#include "game/ui.hpp"
+
+namespace game {
+namespace {
+
+using eng::approx_eq;
+
+// One version of an entry: the slot it stands in, when it is open, and what
+// it shows. A slot with several versions shows the first that is open.
+struct EntryRow {
+  int chapter, slot;
+  bool (*open)(const GameState&);
+  const char* title;
+  const char* icon;
+  const char* page;
+};
+
+bool started(double state) { return !eng::approx_zero(state); }
+
+const EntryRow kEntries[] = {
+    {1, 1, [](const GameState&) { return true; }, "Prisoner of#Unknown", "spr_gate_1", "o_jentry_c1_e1"},
+    {1, 2, [](const GameState& g) { return started(g.main_q[quest::kSeekingAnswers]); }, "Free but#Lost", "spr_free",
+     "o_jentry_c1_e2"},
+    {1, 3, [](const GameState& g) { return started(g.main_q[quest::kSpiderThreat]); }, "The Spider#Threat",
+     "spr_c1_j3", "o_jentry_c1_e3"},
+    {1, 4, [](const GameState& g) { return approx_eq(g.help_spider, 1); }, "The Beast#Is Dead", "spr_queen_dead",
+     "o_jentry_c1_e4a"},
+    {1, 4, [](const GameState& g) { return approx_eq(g.help_spider, 2); }, "Sinister Magic", "spr_ratman_shaman",
+     "o_jentry_c1_e4b"},
+    {1, 5,
+     [](const GameState& g) {
+       const double erik = g.side_q[quest::kErik];
+       return approx_eq(erik, 2) || approx_eq(erik, 2.5);
+     },
+     "Erik the#Hunter", "spr_npc_hunter1", "o_jentry_c1_e5"},
+
+    {2, 1, [](const GameState& g) { return started(g.main_q[quest::kAlchemist]); }, "Seeking the#Past",
+     "spr_jentry_spast", "o_jentry_c2_e1"},
+    {2, 2,
+     [](const GameState& g) {
+       return started(g.main_q[quest::kMushrooms]) || started(g.main_q[quest::kRestoringPast]);
+     },
+     "The Alchemist", "spr_alchem", "o_jentry_c2_e2"},
+    {2, 3, [](const GameState& g) { return approx_eq(g.main_q[quest::kRestoringPast], 2); }, "Sellsword!",
+     "spr_Player", "o_jentry_c2_e3"},
+    {2, 4, [](const GameState& g) { return approx_eq(g.side_q[quest::kFairiesWolves], 2); }, "A Fairy Tale",
+     "spr_virn_saved", "o_jentry_c2_e4a"},
+    {2, 4, [](const GameState& g) { return approx_eq(g.side_q[quest::kFairiesWolves], 31); }, "Fairy's Wisdom",
+     "spr_fairy", "o_jentry_c2_e4b"},
+    {2, 4, [](const GameState& g) { return approx_eq(g.side_q[quest::kFairiesWolves], 32); }, "Fairy's Gold",
+     "spr_fairy", "o_jentry_c2_e4c"},
+    {2, 4, [](const GameState& g) { return approx_eq(g.side_q[quest::kFairiesWolves], 33); }, "The Betrayal",
+     "spr_virn_dead", "o_jentry_c2_e4d"},
+    {2, 4, [](const GameState& g) { return approx_eq(g.side_q[quest::kFairiesWolves], 34); }, "A Forgotten#Song",
+     "spr_virn_dead", "o_jentry_c2_e4e"},
+    {2, 5, [](const GameState& g) { return approx_eq(g.side_q[quest::kNecromancer], 2); }, "The Necromancer",
+     "spr_necro", "o_jentry_c2_e5"},
+
+    {3, 1, [](const GameState& g) { return started(g.main_q[quest::kToMiaron]); }, "The Mysterious#Elf",
+     "spr_jentry_melf", "o_jentry_c3_e1"},
+    {3, 2, [](const GameState& g) { return started(g.main_q[quest::kGainingAllies]); }, "Gaining Trust", "spr_trust",
+     "o_jentry_c3_e2"},
+    {3, 3, [](const GameState& g) { return started(g.main_q[quest::kToIviarionia]); }, "Ealeth#the Slaver",
+     "spr_ealeth_slav", "o_jentry_c3_e3"},
+    {3, 4, [](const GameState& g) { return approx_eq(g.side_q[quest::kCellar], 2); }, "Bats In#The Celar!",
+     "spr_gbat", "o_jentry_c3_e4"},
+    {3, 5, [](const GameState& g) { return approx_eq(g.side_q[quest::kVipersClaim], 2); }, "Bounty Hunter",
+     "spr_viper_1", "o_jentry_c3_e5"},
+    {3, 6, [](const GameState& g) { return approx_eq(g.side_q[quest::kGrayscalesClaim], 2); }, "The Grayscales",
+     "spr_lizard_2", "o_jentry_c3_e6"},
+    {3, 7, [](const GameState& g) { return approx_eq(g.side_q[quest::kFairies2], 2); }, "Fairy's Hero!", "spr_fairy",
+     "o_jentry_c3_e7a"},
+    // The second circle's gifts open the pages of the first circle's.
+    {3, 7, [](const GameState& g) { return approx_eq(g.side_q[quest::kFairies2], 101); }, "Fairy's Wisdom",
+     "spr_fairy", "o_jentry_c2_e4b"},
+    {3, 7, [](const GameState& g) { return approx_eq(g.side_q[quest::kFairies2], 102); }, "Fairy's Gold",
+     "spr_fairy", "o_jentry_c2_e4c"},
+    {3, 7, [](const GameState& g) { return approx_eq(g.side_q[quest::kFairies2], 50); }, "Fairy's Song", "spr_fairy",
+     "o_jentry_c3_e7c"},
+    {3, 7, [](const GameState& g) { return approx_eq(g.side_q[quest::kFairies2], 30); }, "The Green#Wrath",
+     "spr_fb_a2", "o_jentry_c3_e7e"},
+    {3, 7, [](const GameState& g) { return approx_eq(g.side_q[quest::kFairies2], 40); }, "The Green#Wrath",
+     "spr_fb_a2", "o_jentry_c3_e7f"},
+    {3, 8, [](const GameState& g) { return approx_eq(g.side_q[quest::kLich], 2); }, "The Lich", "spr_lich",
+     "o_jentry_c3_e8"},
+
+    {4, 1, [](const GameState& g) { return approx_eq(g.main_q[quest::kToIviarionia], 2); }, "A Cursed Ground",
+     "spr_jungle_entry", "o_jentry_c4_e1"},
+    {4, 2, [](const GameState& g) { return approx_eq(g.main_q[quest::kChaosLair], 2); }, "vengeance",
+     "spr_ealeth_slav", "o_jentry_c4_e2"},
+    {4, 3, [](const GameState& g) { return approx_eq(g.side_q[quest::kChaosDemon], 2); }, "The Chaos#Demon",
+     "spr_cd_entry", "o_jentry_c4_e3"},
+};
+
+// When a slot with several versions, none of them open, shows "????"; at any
+// other value it shows nothing (a beast sent after the hero, not yet beaten).
+struct VersionedSlot {
+  int chapter, slot;
+  bool (*closed)(const GameState&);
+};
+
+const VersionedSlot kVersioned[] = {
+    {1, 4, [](const GameState& g) { return eng::approx_zero(g.help_spider); }},
+    {2, 4,
+     [](const GameState& g) {
+       const double wolves = g.side_q[quest::kFairiesWolves];
+       return eng::approx_zero(wolves) || approx_eq(wolves, 1);
+     }},
+    {3, 7, [](const GameState& g) { return eng::approx_zero(g.side_q[quest::kFairies2]); }},
+};
+
+enum class Look { Empty, Closed, Open };
+
+Look look(const GameState& g, int chapter, int slot, const EntryRow** open) {
+  bool any = false;
+  for (const EntryRow& r : kEntries) {
+    if (r.chapter != chapter || r.slot != slot) continue;
+    any = true;
+    if (r.open(g)) {
+      *open = &r;
+      return Look::Open;
+    }
+  }
+  if (!any) return Look::Empty;
+  for (const VersionedSlot& v : kVersioned)
+    if (v.chapter == chapter && v.slot == slot) return v.closed(g) ? Look::Closed : Look::Empty;
+  return Look::Closed;
+}
+
+// --- the tabs ------------------------------------------------------------------
+
+struct TabRow {
+  int chapter;
+  const char* caption;
+  const char* heading;
+};
+const TabRow kTabs[] = {{1, "Chapter I", "(Chapter I)"},
+                        {2, "Chapter II", "(Chapter II)"},
+                        {3, "Chapter III", "(Chapter III)"},
+                        {4, "Chapter IV", "(Chapter IV)"}};
+const char* const kTabNames[] = {"o_jentries_ch1_butt", "o_jentries_ch2_butt", "o_jentries_ch3_butt",
+                                 "o_jentries_ch4_butt"};
+// The strips overlap by their rim, so that two rows of slots with two-line
+// titles fit between the tabs and the hint.
+constexpr double kTabX = 32, kTabY = 70, kTabPitch = 30;
+
+class ChapterTab : public eng::Instance {
+ public:
+  double selected = 0;
+  void fields(eng::FieldVisitor& v) override { v.field("selected", selected); }
+
+  void on_create(eng::Runtime& rt) override { selected = approx_eq(G(rt).mus_chapter, row().chapter) ? 1 : 0; }
+  void on_release(eng::Runtime& rt) override {
+    rt.with("o_jentries_tab", [&](eng::Instance& tab) {
+      if (auto* t = dynamic_cast<ChapterTab*>(&tab)) t->selected = t == this ? 1 : 0;
+    });
+  }
+  void on_draw(eng::Runtime& rt, const eng::ViewInfo&) override {
+    rt.draw_sprite(selected == 1 ? "spr_q_slot_selected" : "spr_q_slot", 0, x, y);
+    draw_centred(rt, "font_msg_2", x + 148, y + 16, row().caption, eng::kBlack);
+  }
+  const TabRow& row() const { return type().row_as<TabRow>(); }
+};
+
+const TabRow* selected_tab(eng::Runtime& rt) {
+  for (eng::Instance* in : rt.all("o_jentries_tab"))
+    if (auto* t = dynamic_cast<ChapterTab*>(in); t && t->selected == 1) return &t->row();
+  return nullptr;
+}
+
+class EntriesText : public eng::Instance {
+ public:
+  void on_draw(eng::Runtime& rt, const eng::ViewInfo&) override {
+    draw_centred(rt, "font_msg", 180, 35, "Journal Entries", kGreen);
+    if (const TabRow* tab = selected_tab(rt)) draw_centred(rt, "font_msg", 180, 55, tab->heading, kGreen);
+    draw_centred(rt, "font_msg_3", 180, 384, "Tap an Unlocked Entry to Read Details", kRed);
+  }
+};
+
+class EntriesBack : public eng::Instance {
+ public:
+  void on_release(eng::Runtime& rt) override {
+    rt.play_sound("snd_book_closed");
+    rt.goto_room("Journal_Room");
+  }
+};
+
+// --- the slots -------------------------------------------------------------------
+
+struct SlotRow {
+  int slot;
+  double x, y;  // the frame's centre
+};
+// Four by two between the tabs and the hint.
+const SlotRow kSlots[] = {{1, 45, 225},  {2, 135, 225}, {3, 225, 225}, {4, 315, 225},
+                          {5, 45, 317},  {6, 135, 317}, {7, 225, 317}, {8, 315, 317}};
+
+class EntrySlot : public eng::Instance {
+ public:
+  double chapter = 0;  // whose entry it shows; 0 shows nothing
+  void fields(eng::FieldVisitor& v) override { v.field("chapter", chapter); }
+
+  void on_create(eng::Runtime& rt) override { follow_tab(rt); }
+  // After the tabs have taken the same release.
+  void on_release_anywhere(eng::Runtime& rt) override { follow_tab(rt); }
+  void on_release(eng::Runtime& rt) override {
+    const EntryRow* open = nullptr;
+    if (current(rt, &open) == Look::Open) rt.create(open->page, 0, 0);
+  }
+  void on_draw(eng::Runtime& rt, const eng::ViewInfo&) override {
+    const EntryRow* open = nullptr;
+    eng::Runtime::TextStyle st;
+    st.halign = eng::HAlign::Center;
+    st.line_sep = 10;
+    switch (current(rt, &open)) {
+      case Look::Empty: return;
+      case Look::Closed:
+        rt.draw_sprite("spr_jentry_locked", 0, x, y);
+        rt.draw_text("font_picolo", x, y + 35, "????", kGrey, st);
+        return;
+      case Look::Open:
+        rt.draw_sprite("spr_jentry_main", 0, x, y);
+        draw_icon_centred(rt, open->icon);
+        rt.draw_text("font_picolo", x, y + 37, open->title, kGreen, st);
+        return;
+    }
+  }
+
+ private:
+  void follow_tab(eng::Runtime& rt) {
+    const TabRow* tab = selected_tab(rt);
+    chapter = tab ? tab->chapter : 0;
+  }
+  Look current(eng::Runtime& rt, const EntryRow** open) const {
+    int ch = 0;
+    if (!whole_in(chapter, 1, 4, &ch)) return Look::Empty;
+    return look(G(rt), ch, type().row_as<SlotRow>().slot, open);
+  }
+  // Icons come in several sizes and origins; each sits in the middle of the frame.
+  void draw_icon_centred(eng::Runtime& rt, const char* icon) const {
+    const int s = rt.assets().sprite(icon);
+    if (s < 0) return;
+    const eng::SpriteInfo& info = rt.assets().sprite_info(s);
+    rt.draw_sprite(s, 0, x - info.width / 2.0 + info.xorig, y - info.height / 2.0 + info.yorig);
+  }
+};
+
+// --- the pages ----------------------------------------------------------------------
+
+struct PageRow {
+  const char* object;
+  const char* text;  // its picture, drawn over the journal's parchment
+};
+const PageRow kPages[] = {
+    {"o_jentry_c1_e1", "spr_c1_e1_txt"},   {"o_jentry_c1_e2", "spr_c1_e2_txt"},
+    {"o_jentry_c1_e3", "spr_c1_e3_txt"},   {"o_jentry_c1_e4a", "spr_c1_e4a_txt"},
+    {"o_jentry_c1_e4b", "spr_c1_e4b_txt"}, {"o_jentry_c1_e5", "spr_c1_e5_txt"},
+    {"o_jentry_c2_e1", "spr_c2_e1_txt"},   {"o_jentry_c2_e2", "spr_c2_e2_txt"},
+    {"o_jentry_c2_e3", "spr_c2_e3_txt"},   {"o_jentry_c2_e4a", "spr_c2_e4a_txt"},
+    {"o_jentry_c2_e4b", "spr_c2_e4b_txt"}, {"o_jentry_c2_e4c", "spr_c2_e4c_txt"},
+    {"o_jentry_c2_e4d", "spr_c2_e4d_txt"}, {"o_jentry_c2_e4e", "spr_c2_e4e_txt"},
+    {"o_jentry_c2_e5", "spr_c2_e5_txt"},   {"o_jentry_c3_e1", "spr_c3_e1_txt"},
+    {"o_jentry_c3_e2", "spr_c3_e2_txt"},   {"o_jentry_c3_e3", "spr_c3_e3_txt"},
+    {"o_jentry_c3_e4", "spr_c3_e4_txt"},   {"o_jentry_c3_e5", "spr_c3_e5_txt"},
+    {"o_jentry_c3_e6", "spr_c3_e6_txt"},   {"o_jentry_c3_e7a", "spr_c3_e7_txt"},
+    {"o_jentry_c3_e7c", "spr_c3_e7c_txt"}, {"o_jentry_c3_e7e", "spr_c3_e7e_txt"},
+    {"o_jentry_c3_e7f", "spr_c3_e7f_txt"}, {"o_jentry_c3_e8", "spr_c3_e8_txt"},
+    {"o_jentry_c4_e1", "spr_c4_e1_txt"},   {"o_jentry_c4_e2", "spr_c4_e2_txt"},
+    {"o_jentry_c4_e3", "spr_c4_e3_txt"},
+};
+
+class EntryPage : public JournalPage {
+ public:
+  void on_create(eng::Runtime& rt) override {
+    rt.play_sound("snd_page_1");
+    JournalPage::on_create(rt);
+  }
+  void on_draw(eng::Runtime& rt, const eng::ViewInfo&) override {
+    rt.draw_sprite("spr_jour_back", 0, 0, 0);
+    rt.draw_sprite(type().row_as<PageRow>().text, 0, 0, 0);
+  }
+
+ protected:
+  void close(eng::Runtime& rt) override {
+    rt.play_sound("snd_book_closed");
+    JournalPage::close(rt);
+  }
+};
+
+}  // namespace
+
+void register_journal_entries(eng::Registry& reg) {
+  eng::RoomDef& room = reg.room("L_JEntries");
+  room.background = 0x201010;
+  reg.group("o_jentries_tab");
+  // The tabs first: the slots read the selection when they are made.
+  for (size_t i = 0; i < std::size(kTabs); ++i) {
+    reg.object<ChapterTab>(kTabNames[i]).parent("o_jentries_tab").mask("spr_q_slot").row(&kTabs[i]);
+    room.place(kTabNames[i], kTabX, kTabY + kTabPitch * static_cast<double>(i));
+  }
+  reg.object<EntriesText>("o_jentries_draws");
+  room.place("o_jentries_draws", 0, 0);
+  reg.object<EntriesBack>("o_jentries_back_butt").sprite("spr_back_butt");
+  room.place("o_jentries_back_butt", 24, 584);
+  for (const SlotRow& s : kSlots) {
+    const std::string name = "o_jentry_" + std::to_string(s.slot);
+    reg.object<EntrySlot>(name).mask("spr_jentry_main").row(&s);
+    room.place(name, s.x, s.y);
+  }
+  for (const PageRow& p : kPages) reg.object<EntryPage>(p.object).depth(-100).row(&p);
+}
+
+}  // namespace game
