@@ -14,5 +14,6 @@ inline constexpr eng::Colour kGrey = 8421504;
 inline constexpr eng::Colour kSilver = 12632256;
 inline constexpr eng::Colour kTeal = 8421376;
 inline constexpr eng::Colour kOrange = 4235519;
+inline constexpr eng::Colour kMaroon = 128;
 
 }  // namespace game

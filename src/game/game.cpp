@@ -1,6 +1,7 @@
 #include "game/game.hpp"
 
 #include "game/combat/combat_room.hpp"
+#include "game/items/items.hpp"
 #include "game/journal/help_notes.hpp"
 #include "game/journal/journal_entries.hpp"
 #include "game/journal/journal_room.hpp"
@@ -59,9 +60,10 @@ std::vector<std::string> register_game(eng::Registry& reg, const std::filesystem
   register_gates(reg);
   register_locks(reg);
   register_travel_points(reg);
-  // The journal and items as far as the map needs them.
+  // The items.
+  register_items(reg);
+  // The journal as far as the map needs it.
   register_tutorials(reg);
-  register_screen_room(reg, "Equip_Room", "Equipment");
   register_journal_room(reg);
   // The skills.
   register_skill_room(reg);

@@ -69,7 +69,12 @@ TEST_F(Map, TheRoomButtonsOpenTheirScreensAndBackReturnsToTheSameTile) {
     EXPECT_NE(rt().room(), "L_1");
     EXPECT_EQ(g().roomid, "L_1");
     EXPECT_FALSE(player()->visible);
-    EXPECT_FALSE(drawn_sprite("spr_Player"));
+    // The hero is not drawn; the equipment room's stats panel shows his picture.
+    int figures = 0;
+    for (const auto& c : rt().draw_list().cmds)
+      figures += c.kind == eng::DrawCmd::Kind::Sprite && rt().assets().sprite_info(c.asset).name == "spr_Player" &&
+                 !(c.x == 180 && c.y == 416);
+    EXPECT_EQ(figures, 0);
     run("tapobj o_butt_eq_back\nwait 1\nexpect room == L_1");
     EXPECT_TRUE(player()->visible);
     EXPECT_EQ(player()->x, x);

@@ -3,6 +3,9 @@
 // key and leaves the open passage in the lock's place for good.
 #include "game/map/locks.hpp"
 
+#include "game/items/item_catalogue.hpp"
+#include "game/items/item_places.hpp"
+
 #include "game/map/map_windows.hpp"
 #include "game/map/reach.hpp"
 #include "game/shell/game_state.hpp"
@@ -22,12 +25,12 @@ struct LockRow {
 };
 
 const LockRow kLocks[] = {
-    {"o_entrance_l3_l5_lcked", "o_ratcave_quest", 201, "spr_stairs_icon", "Rat Cave",
+    {"o_entrance_l3_l5_lcked", "o_ratcave_quest", item::kRatKey, "spr_stairs_icon", "Rat Cave",
      "The door to Rat Cave is locked...", "You unlocked the door with the Rat Key...", "o_entrance_l3_l5_open"},
-    {"o_ent_Hil_Tow_lcked", "o_liz_quest", 206, "spr_door_icon", "Occupied Tower",
+    {"o_ent_Hil_Tow_lcked", "o_liz_quest", item::kTowerKey, "spr_door_icon", "Occupied Tower",
      "The door to Occupied Tower is locked...", "You unlocked the door with the Tower Key...",
      "o_ent_Hill_Tow_open"},
-    {"o_jung_lair_lcked", "o_lair_locked_txt", 207, "spr_stairs_icon", "Ealeth's Hideout",
+    {"o_jung_lair_lcked", "o_lair_locked_txt", item::kChaosKey, "spr_stairs_icon", "Ealeth's Hideout",
      "The door is locked with a strange magical mechanism...", "You unlocked the door with the Chaos Key...",
      "o_trav_j1_hide"},
 };
@@ -62,9 +65,7 @@ class LockWindow : public MapMessage {
 
   void on_create(eng::Runtime& rt) override {
     MapMessage::on_create(rt);
-    key = 0;
-    for (double item : G(rt).inv_slot)
-      if (item == row().key) key = 1;
+    key = carries(G(rt).inv_slot, row().key) ? 1 : 0;
   }
 
  protected:
@@ -75,8 +76,7 @@ class LockWindow : public MapMessage {
     if (key == 1) {
       const LockRow& r = row();
       rt.create(r.passage, x, y);
-      for (double& item : G(rt).inv_slot)
-        if (item == r.key) item = 0;
+      take_every(G(rt).inv_slot, r.key);
       rt.destroy_all(r.lock);
     }
     rt.destroy(*this);

@@ -13,7 +13,7 @@ void GameState::fields(eng::FieldVisitor& v) {
   F(help_spider); F(help_wolf); F(side5_helper); F(sq6_calc);
   F(enemy); F(edmg_1); F(e_heal); F(PBlock); F(EBlock); F(PAttack);
   F(cyrcle_checking); F(combat_helper); F(loot_lux_helper); F(loot_item_helper); F(quest_helper);
-  F(loot_lux); F(loot_item_1); F(loot_type); F(chest_special);
+  F(loot_lux); F(loot_item_1); F(loot_type); F(chest_special); F(loot_source_id);
   F(roomid); F(position);
   F(q_trav); F(trav_loc); F(mus_chapter); F(trader);
   F(profile_1); F(profile_2); F(profile_3); F(profile_chosen);

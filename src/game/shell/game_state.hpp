@@ -32,8 +32,9 @@ struct GameState : eng::GlobalState {
   double enemy = 0, edmg_1 = 0, e_heal = 0, PBlock = 0, EBlock = 0, PAttack = 0;
   // The interaction pulse and the notices the map's step consumes.
   double cyrcle_checking = 0, combat_helper = 0, loot_lux_helper = 0, loot_item_helper = 0, quest_helper = 0;
-  // The loot source being opened.
-  double loot_lux = 0, loot_item_1 = 0, loot_type = 0, chest_special = 0;
+  // The loot source being opened, and its instance: the one the helpers
+  // empty on the way back.
+  double loot_lux = 0, loot_item_1 = 0, loot_type = 0, chest_special = 0, loot_source_id = 0;
   // Map rooms to come back to, by name: from a full-screen room, from a fight.
   std::string roomid, position;
   // Travel, chapter, trade.

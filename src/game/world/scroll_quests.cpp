@@ -2,6 +2,8 @@
 // Spider Queen with the Rat Scroll and Virn with the Fairy Scroll.
 #include "game/world/scroll_quests.hpp"
 
+#include "game/items/item_catalogue.hpp"
+#include "game/items/item_places.hpp"
 #include "game/journal/quest_table.hpp"
 #include "game/map/encounter.hpp"
 #include "game/map/map_windows.hpp"
@@ -22,12 +24,13 @@ struct ScrollRow {
   const char* text;     // of that message
 };
 
-const ScrollRow kQueen{Quest::SpiderQueen, 202, "o_spider_queen", "Use Scroll to#Dispel Crystals",
-                       "o_sp_queen_scroll_msg",
+const ScrollRow kQueen{Quest::SpiderQueen, item::kRatScroll, "o_spider_queen",
+                       "Use Scroll to#Dispel Crystals", "o_sp_queen_scroll_msg",
                        "You read the Rat Scroll aloud and the spell of the crystals breaks. The Spider Queen looks "
                        "at you for a long while, then leaps into a crack in the roof of the cave. Most of the "
                        "spiders will follow her: the area is safe now.###+15 Learning Points"};
-const ScrollRow kVirn{Quest::Virn, 204, "o_virn", "Use Scroll to#Dispel Curse", "o_virn_scroll_msg",
+const ScrollRow kVirn{Quest::Virn, item::kFairyScroll, "o_virn", "Use Scroll to#Dispel Curse",
+                      "o_virn_scroll_msg",
                       "A cheerful song rises from the scroll and fills Virn's cave. The great wolf sits down and "
                       "closes his eyes. When the song ends his eyes are free of the Shadow Curse; he howls and "
                       "runs deeper into the forest caves.##+25 Learning Points"};
@@ -46,9 +49,7 @@ class QuestCheck : public eng::Instance {
   }
 
   void on_create(eng::Runtime& rt) override {
-    found = 0;
-    for (double item : G(rt).inv_slot)
-      if (item == row().scroll) found = 1;
+    found = carries(G(rt).inv_slot, row().scroll) ? 1 : 0;
     set_alarm(0, 1);
   }
   void on_alarm(eng::Runtime& rt, int) override {

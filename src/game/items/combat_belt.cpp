@@ -1,0 +1,25 @@
+#include "game/items/combat_belt.hpp"
+
+#include "game/items/item_catalogue.hpp"
+#include "game/shell/game_state.hpp"
+
+namespace game {
+
+void scr_inv_comb_slots(eng::Runtime& rt, int a, double x, double y, bool active) {
+  const auto& belt = G(rt).belt_slot;
+  if (a >= 0 && a < static_cast<int>(belt.size()) && belt[a] != item::kNone) {
+    const ItemRow* r = find_item(belt[a]);
+    if (r && r->kind != ItemKind::Equipment && r->kind != ItemKind::Quest) rt.draw_sprite(r->icon, 0, x + 8, y + 8);
+  }
+  if (!active) rt.draw_sprite("spr_48_trans", 0, x, y);
+}
+
+void draw_combat_belt(eng::Runtime& rt, const std::array<BeltPlace, 4>& places) {
+  for (int a = 0; a < 4; ++a) {
+    const BeltPlace& p = places[a];
+    rt.draw_sprite("spr_inv_emp", 0, p.x, p.y);
+    scr_inv_comb_slots(rt, a, p.x, p.y, p.active);
+  }
+}
+
+}  // namespace game
