@@ -1,6 +1,7 @@
 // A long run of random taps in the three item rooms: whatever is tapped, in
 // whatever order and timing, the arrays hold only codes they may hold, the
-// luxury never goes below 0 and the attributes are the base plus what is worn.
+// luxury never goes below 0 and the attributes are the base plus the passive
+// ranks plus what is worn.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -10,6 +11,7 @@
 
 #include "engine/rng.hpp"
 #include "game/items/item_catalogue.hpp"
+#include "game/skills/skill_table.hpp"
 #include "support/game_session.hpp"
 
 namespace {
@@ -37,11 +39,17 @@ class ItemSoak : public GameTest {
           << "belt " << c << " at frame " << frame;
     }
     for (double c : s.inv_slot) ASSERT_TRUE(c == 0 || game::find_item(c)) << "carried " << c << " at frame " << frame;
-    // No passive skill is learnt in this run, so the base is the new game's.
-    ASSERT_EQ(s.main_att, 5 + worn.att) << "frame " << frame;
-    ASSERT_EQ(s.main_def, 0 + worn.def) << "frame " << frame;
-    ASSERT_EQ(s.main_mag, 1 + worn.mag) << "frame " << frame;
-    ASSERT_EQ(s.max_hp, 50 + worn.hp) << "frame " << frame;
+    // The new game's values, the passive ranks and what is worn.
+    game::AttributeGain learnt;
+    for (const game::SkillRow& r : game::skill_table) {
+      const double rank = s.skill_rank[static_cast<size_t>(r.skill - 1)];
+      learnt.att += rank * r.gain.att, learnt.def += rank * r.gain.def, learnt.mag += rank * r.gain.mag,
+          learnt.hp += rank * r.gain.hp;
+    }
+    ASSERT_EQ(s.main_att, 5 + learnt.att + worn.att) << "frame " << frame;
+    ASSERT_EQ(s.main_def, 0 + learnt.def + worn.def) << "frame " << frame;
+    ASSERT_EQ(s.main_mag, 1 + learnt.mag + worn.mag) << "frame " << frame;
+    ASSERT_EQ(s.max_hp, 50 + learnt.hp + worn.hp) << "frame " << frame;
   }
 
   double any_code() {
@@ -92,6 +100,14 @@ class ItemSoak : public GameTest {
 TEST_F(ItemSoak, RandomTapsInTheItemRoomsKeepEveryRule) {
   new_game();
   rt().rng().seed_with(5);
+  // A few passive ranks, as bought in the skill room.
+  for (const game::SkillRow& r : game::skill_table) {
+    if (r.kind != game::SkillKind::Passive) continue;
+    const double ranks = static_cast<double>(pick.below(4));
+    g().skill_rank[static_cast<size_t>(r.skill - 1)] = ranks;
+    g().main_att += ranks * r.gain.att, g().main_def += ranks * r.gain.def, g().main_mag += ranks * r.gain.mag;
+    g().max_hp += ranks * r.gain.hp, g().cur_hp += ranks * r.gain.hp;
+  }
   constexpr uint64_t kFrames = 100000;
   uint64_t frames = 0, visits = 0;
   bool down = false;
