@@ -1,5 +1,5 @@
-// Map enemies, the encounter window, the stand-in battle room, the two
-// scroll quests and Ealeth's challenge.
+// Map enemies, the encounter window and the way into a fight and back, the
+// two scroll quests and Ealeth's challenge.
 #include <gtest/gtest.h>
 
 #include "map_sandbox.hpp"
@@ -45,11 +45,12 @@ TEST_F(Encounter, CancelledThenFoughtAndWonOnlyTheEnemyFoughtGoesAndNoSecondFigh
   ASSERT_EQ(rt().room(), "Combat_Room");
   EXPECT_EQ(g().position, room);
   EXPECT_EQ(g().PBlock + g().PAttack + g().EBlock, 0);
-  EXPECT_TRUE(drawn_text("Ratman Warrior###Level 2"));
+  EXPECT_TRUE(drawn_text("50/50"));  // the warrior's hit points
+  EXPECT_FALSE(player()->active());
   // While the fight runs the hero comes to stand nearest the other enemy:
   // the one removed is still the one fought.
   hero_at(9, 5);
-  run("tapobj o_combat_win_butt");
+  win_fight();
   ASSERT_EQ(rt().room(), room);
   EXPECT_EQ(g().combat_helper, 1);
 
@@ -173,8 +174,9 @@ TEST_F(Encounter, AScrollSettlesTheQueensAndVirnsQuestsWithoutAFight) {
   run("wait 2\ntapobj o_e_fight_butt");
   EXPECT_EQ(count_all("o_qspider_quest_butt"), 0u);
   ASSERT_EQ(rt().room(), "Combat_Room");
-  EXPECT_TRUE(drawn_text("Spider Queen###Unique"));
-  run("tapobj o_combat_win_butt\nwait 2");
+  EXPECT_EQ(g().enemy, 6);
+  win_fight();
+  run("wait 2");
   EXPECT_EQ(count_all("o_spider_queen") + count_all("o_qspider_quest_butt") + count_all("o_msg"), 0u);
 }
 
@@ -183,7 +185,10 @@ TEST_F(Encounter, ALostFightEndsInTheGameOverRoom) {
   hero_at(4, 4);
   put("o_skeleton", 4, 5);
   centre_tap();
-  run("wait 1\ntapobj o_e_fight_butt\ntapobj o_combat_lose_butt");
+  run("wait 1\ntapobj o_e_fight_butt");
+  ASSERT_EQ(rt().room(), "Combat_Room");
+  g().cur_hp = 0;
+  run("wait 1");
   EXPECT_EQ(rt().room(), "L_GO");
   EXPECT_EQ(g().cur_hp, 0);
 }
@@ -215,8 +220,9 @@ TEST_F(Encounter, EalethsChallengeStartsHerFightAndIsGoneAfterTheVictory) {
   ASSERT_EQ(rt().room(), "Combat_Room");
   EXPECT_EQ(g().enemy, 40);
   EXPECT_EQ(g().position, "L_jungle_lair");
-  EXPECT_TRUE(drawn_text("Ealeth the Slaver###Unique"));
-  run("tapobj o_combat_win_butt\nwait 2");
+  EXPECT_TRUE(drawn_text("395/395"));
+  win_fight();
+  run("wait 2");
   EXPECT_EQ(rt().room(), "L_jungle_lair");
   EXPECT_EQ(count_all("o_ealeth_txt"), 0u);
   EXPECT_EQ(count_all("o_ealeth"), 0u);
@@ -262,7 +268,9 @@ TEST_F(Encounter, ThePrisonFromTheCellToTheFirstRatmanBeaten) {
   centre_tap();
   run("wait 1");
   ASSERT_TRUE(drawn_text("Ratman###Level 1"));
-  run("tapobj o_e_fight_butt\ntapobj o_combat_win_butt\nwait 2");
+  run("tapobj o_e_fight_butt");
+  win_fight();
+  run("wait 2");
   EXPECT_EQ(rt().room(), "L_1");
   EXPECT_EQ(rt().get(rat_id), nullptr);
   EXPECT_EQ(rt().count("o_ratman"), rats - 1);

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "engine/log.hpp"
+#include "game/combat/combat_starter.hpp"
 #include "support/strict_log.hpp"
 #include "game/game.hpp"
 
@@ -123,6 +124,15 @@ void GameTest::open_cell_gate() {
   run("wait 1");
   centre_tap();
   run("wait 5\ntap 180 150\nwait 1\nexpect count.o_gate_1 == 0");
+}
+
+void GameTest::win_fight() {
+  auto* c = rt_->find_as<game::CombatStarter>("o_combat_starter");
+  ASSERT_NE(c, nullptr) << "not in a fight: " << rt_->room();
+  c->e_hp = 0;
+  run("wait 1\ntap 180 300");
+  for (int i = 0; i < 5 && rt_->room() == "Combat_Room"; ++i) run("wait 1");
+  ASSERT_NE(rt_->room(), "Combat_Room");
 }
 
 eng::Instance* GameTest::any(const std::string& object) {

@@ -43,6 +43,9 @@ class GameTest : public ::testing::Test {
   // In the first room of a new game: the switch under the bones, and the
   // cell's gate open.
   void open_cell_gate();
+  // In the battle room: the enemy falls (e_hp 0), the victory message comes,
+  // a tap on it, and the frames until the map room is back.
+  void win_fight();
   // Taps the centre button.
   void centre_tap() { run("tapobj o_butt_center"); }
   eng::Instance* player() { return any("o_Player"); }

@@ -1,69 +1,85 @@
-// The battle room as it stands until the real battle is built: the enemy's
-// name, and the two ways a fight ends. The way back is the real one: the
-// victory flag, the map room in `position`, the frozen map released there.
+// The battle room: built afresh at every entry. The enemy waits until Start
+// is pressed; the hero's figure, which goes along into every room, stays out
+// of play here.
 #include "game/combat/combat_room.hpp"
 
-#include "game/map/encounter.hpp"
+#include "game/combat/behaviours.hpp"
+#include "game/combat/combat_controls.hpp"
+#include "game/combat/combat_starter.hpp"
+#include "game/combat/damage_calculators.hpp"
+#include "game/combat/enemy_actions.hpp"
+#include "game/combat/enemy_effects.hpp"
+#include "game/combat/enemy_table.hpp"
+#include "game/combat/hit_marks.hpp"
+#include "game/combat/victory_msg.hpp"
 #include "game/shell/game_state.hpp"
 #include "game/ui.hpp"
 
 namespace game {
 namespace {
 
-class CombatStarter : public eng::Instance {
+// The combat track of the story's chapter, looped until the fight ends.
+class CombatMusic : public eng::Instance {
  public:
-  void on_draw(eng::Runtime& rt, const eng::ViewInfo&) override {
-    draw_centred(rt, "font_profile_title", 180, 60, "Battle", kRed);
-    if (const char* text = enemy_window_text(G(rt).enemy))
-      draw_centred(rt, "font_msg_2", 180, 200, text, kSilver, 300, 18);
+  void on_create(eng::Runtime& rt) override {
+    int chapter = 0;
+    if (whole_in(G(rt).mus_chapter, 1, 4, &chapter)) rt.play_sound(kTracks[chapter - 1], true);
   }
-};
-
-struct OutcomeRow {
-  const char* caption;
-  bool won;
-};
-constexpr OutcomeRow kWin{"Win", true};
-constexpr OutcomeRow kLose{"Lose", false};
-
-class OutcomeButton : public Button {
- public:
-  void on_release(eng::Runtime& rt) override {
-    GameState& g = G(rt);
-    if (row().won) {
-      g.combat_helper = 1;
-      rt.goto_room(g.position);
-    } else {
-      g.cur_hp = 0;
-      rt.goto_room("L_GO");
-    }
+  // Left with the fight still running (there was nothing to fight).
+  void on_room_end(eng::Runtime& rt) override {
+    for (const char* t : kTracks) rt.stop_sound(t);
   }
-
- protected:
-  std::string caption(eng::Runtime&) const override { return row().caption; }
 
  private:
-  const OutcomeRow& row() const { return type().row_as<OutcomeRow>(); }
+  static constexpr const char* kTracks[] = {"mus_combat_A", "mus_combat_B", "mus_comb_C", "mus_comb_D"};
+};
+
+// Acts in the first frame it is held down: the enemy's behaviour begins and
+// the controls come on.
+class StartButton : public eng::Instance {
+ public:
+  void on_press(eng::Runtime& rt) override {
+    const EnemyRow* r = enemy_row(G(rt).enemy);
+    if (!r) return;
+    rt.create(r->behaviour, 0, 0);
+    rt.destroy(*this);
+    rt.play_sound("snd_click_2");
+    set_controls(rt, true);
+  }
+  void on_draw(eng::Runtime& rt, const eng::ViewInfo&) override {
+    rt.draw_sprite(sprite, 0, x, y);
+    draw_centred(rt, "font_msg", x, y, "Start", kYellow);
+  }
 };
 
 }  // namespace
 
 void register_combat_room(eng::Registry& reg) {
-  reg.object<CombatStarter>("o_combat_starter");
-  reg.object<OutcomeButton>("o_combat_win_butt").sprite("spr_empty_button").row(&kWin);
-  reg.object<OutcomeButton>("o_combat_lose_butt").sprite("spr_empty_button").row(&kLose);
+  register_combat_starter(reg);
+  reg.object<CombatMusic>("o_music_combat").invisible();
+  reg.object<StartButton>("o_start_but_comb").sprite("spr_empty_button");
+  register_combat_controls(reg);
+  register_behaviours(reg);
+  register_enemy_actions(reg);
+  register_enemy_effects(reg);
+  register_damage_calculators(reg);
+  register_hit_marks(reg);
+  register_victory_msg(reg);
+
   eng::RoomDef& room = reg.room("Combat_Room");
   room.background = 0x101020;
-  room.placed.push_back({"o_combat_starter", 0, 0, 1, 1, {}});
-  // Away from where the encounter window's buttons stand on the screen, so
-  // the release of the tap on "Fight" does not land on one of these.
-  room.placed.push_back({"o_combat_win_butt", 180, 420, 1, 1, {}});
-  room.placed.push_back({"o_combat_lose_butt", 180, 520, 1, 1, {}});
+  room.place("o_combat_starter", 0, 0);
+  room.place("o_music_combat", 0, 0);
+  // Clear of where the encounter window's Fight and Cancel stood: Fight acts
+  // on the press, and the finger is still down when the battle opens.
+  room.place("o_start_but_comb", 180, 300);
+  for (const ControlPlace& c : kControlPlaces) room.place(c.object, c.x, c.y);
   room.creation_code = [](eng::Runtime& rt) {
     GameState& g = G(rt);
     g.PBlock = 0;
     g.PAttack = 0;
     g.EBlock = 0;
+    if (eng::Instance* hero = rt.find("o_Player")) rt.deactivate(*hero);
   };
 }
 

@@ -4,9 +4,10 @@
 
 namespace game {
 
-// Combat_Room, for now a stand-in for the battle: it names the enemy and lets
-// the fight be won ("Win": back to the map room in `position`, where the
-// beaten enemy is removed) or lost ("Lose": the game-over room).
+// Combat_Room, the screen of one fight, and everything that fights in it:
+// the controller, the Start button and the ten controls, the enemies'
+// behaviours and actions, their effects, the damage calculators, the hit
+// marks and texts, and the victory message.
 void register_combat_room(eng::Registry& reg);
 
 }  // namespace game

@@ -3,6 +3,8 @@
 // releases the frozen map when the fight comes back won.
 #include "game/map/encounter.hpp"
 
+#include "game/combat/enemy_table.hpp"
+#include "game/combat/enter_fight.hpp"
 #include "game/map/encounter_source.hpp"
 #include "game/map/map_windows.hpp"
 #include "game/shell/game_state.hpp"
@@ -10,55 +12,6 @@
 
 namespace game {
 namespace {
-
-// By enemy number; '#' breaks the line.
-const char* const kEnemyTexts[45] = {
-    "Ratman###Level 1",
-    "Ratman Warrior###Level 2",
-    "Ratman Brute###Level 5",
-    "Large Spider###Level 3",
-    "Forest Spider###Level 4",
-    "Spider Queen###Unique",
-    "Ratman Shaman###Level 5",
-    "Forest Wolf###Level 7",
-    "Shadow Wolf###Level 9",
-    "Skeleton###Level 6",
-    "Skeleton Warrior###Level 8",
-    "Giant Scorpion###Level 9",
-    "Virn###Unique",
-    "Flying Skull###Level 7",
-    "Giant Red Scrorpion###Level 10",
-    "Skeleton Knight###Level 10",
-    "Necromancer###Unique",
-    "Giant Bat###Level 6",
-    "Vampire Bat###Level 8",
-    "Viper Member###Level 12",
-    "Viper Veteran###Level 13",
-    "Viper Leader###Unique",
-    "Forest Naga###Level 16",
-    "Skeleton Beast###Level 19",
-    "Lizardman###Level 14",
-    "Grayscale Lizardman###Level 15",
-    "Chaos Lizardman###Level 16",
-    "Thorn Beast###Level 15",
-    "Isam Othiz###Unique",
-    "Forest Beast###Level 18",
-    "Ghoul###Level 16",
-    "Plague Skull###Level 15",
-    "Lich###Unique",
-    "Corrupted Plant###Level 18",
-    "Chaos Spawn###Level 25",
-    "Chaos Hunter###Level 28",
-    "Chaos Priest###Level 28",
-    "Chaos Avatar###Level 29",
-    "Chaos Predator###Level 30",
-    "Ealeth the Slaver###Unique",
-    "Chaos Demon#(Early Form)##Unique",
-    "Corrupted Wolf###Level 11",
-    "Raised Naga##Level 18",
-    "Chaos Abomination##Level 27",
-    "Chaos High#Avatar##Level 32",
-};
 
 const char* const kScrollButtons[] = {"o_qspider_quest_butt", "o_virn_quest_butt"};
 
@@ -147,8 +100,7 @@ class EncounterButton : public eng::Instance {
     if (g.combat_helper == 1) return;
     destroy_scroll_buttons(rt);
     if (row().fight) {
-      g.position = rt.room();
-      rt.goto_room("Combat_Room");
+      enter_fight(rt, g.enemy);
     } else {
       close_encounter(rt, *this);
     }
@@ -166,8 +118,8 @@ class EncounterButton : public eng::Instance {
 }  // namespace
 
 const char* enemy_window_text(double enemy) {
-  int e = 0;
-  return whole_in(enemy, 1, 45, &e) ? kEnemyTexts[e - 1] : nullptr;
+  const EnemyRow* r = enemy_row(enemy);
+  return r ? r->window_text : nullptr;
 }
 
 void open_encounter(eng::Runtime& rt, const char* window, double x, double y, double enemy, eng::InstId source) {

@@ -1,5 +1,6 @@
 #include "game/world/lair.hpp"
 
+#include "game/combat/enter_fight.hpp"
 #include "game/journal/quest_table.hpp"
 #include "game/map/map_windows.hpp"
 #include "game/shell/game_state.hpp"
@@ -28,16 +29,11 @@ class EalethSpeech : public MapMessage {
   void on_release_anywhere(eng::Runtime&) override {}
   void on_release(eng::Runtime& rt) override {
     if (help != 1) return;
-    GameState& g = G(rt);
     rt.activate_all();
     rt.destroy_all("o_ealeth");  // she leaves the map now, not after the fight
     // The map stays stopped while the fight runs, as behind the encounter
-    // window: a hero awake in the battle room would take the victory flag
-    // there, and this window would never learn of the victory.
-    rt.deactivate_all({this});
-    g.enemy = 40;
-    g.position = rt.room();
-    rt.goto_room("Combat_Room");
+    // window; this window stays awake to learn of the victory.
+    enter_fight(rt, 40);
   }
   // Back from the won fight: the map runs again, and the window goes.
   void on_step(eng::Runtime& rt) override {

@@ -1,0 +1,23 @@
+// The ten controls of a fight: Attack, Block, the four skill slots (group
+// o_sk_comb_par) and the four belt slots (group o_inv_comb_par). They stand
+// in the battle room from its creation, all off, and are switched on and off
+// together.
+#pragma once
+
+#include "engine/registry.hpp"
+#include "engine/runtime.hpp"
+
+namespace game {
+
+void set_controls(eng::Runtime& rt, bool on);
+
+// Where they stand, for the room.
+struct ControlPlace {
+  const char* object;
+  double x, y;
+};
+extern const ControlPlace kControlPlaces[10];
+
+void register_combat_controls(eng::Registry& reg);
+
+}  // namespace game

@@ -1,0 +1,65 @@
+#include "game/combat/victory_msg.hpp"
+
+#include "game/combat/enemy_table.hpp"
+#include "game/shell/game_state.hpp"
+#include "game/ui.hpp"
+
+namespace game {
+namespace {
+
+constexpr double kX = 55, kY = 229;
+// Where a press counts: the frame's place, whatever its picture's size.
+constexpr double kRight = 304, kBottom = 368;
+
+class VictoryMessage : public eng::Instance {
+ public:
+  double lp = 0;  // the learning points to pay
+  double dr = 0;  // 1 from the frame after it was made: drawn
+  void fields(eng::FieldVisitor& v) override {
+    v.field("lp", lp);
+    v.field("dr", dr);
+  }
+
+  void on_create(eng::Runtime& rt) override {
+    rt.stop_all_sounds();  // the combat music ends here
+    if (const EnemyRow* r = enemy_row(G(rt).enemy)) rt.play_sound(r->sounds.death);
+    dr = 0;
+    rt.deactivate_all({this});
+    set_alarm(0, 1);
+  }
+  // Every frame the pointer is held down on it; the return waits until the
+  // press has ended.
+  void on_step(eng::Runtime& rt) override {
+    const eng::PointerState& p = rt.pointer();
+    const double px = rt.pointer_room_x(), py = rt.pointer_room_y();
+    if (!p.down || px < kX || px > kRight || py < kY || py > kBottom) return;
+    G(rt).combat_helper = 1;
+    rt.stop_all_sounds();
+    set_alarm(1, 2.5);
+  }
+  void on_alarm(eng::Runtime& rt, int index) override {
+    if (index == 0) {
+      dr = 1;
+      return;
+    }
+    GameState& g = G(rt);
+    g.lp += lp;
+    rt.goto_room(g.position);
+  }
+  void on_draw(eng::Runtime& rt, const eng::ViewInfo&) override {
+    if (dr != 1) return;
+    rt.draw_sprite("spr_msg_fr", 0, x, y);
+    draw_centred(rt, "font_big_vic", x + 125, y + 75, "Victory!", kYellow);
+    draw_centred(rt, "font_msg_3", x + 125, y + 105, "+ " + whole_text(lp) + " Learning Points", kGreen);
+  }
+};
+
+}  // namespace
+
+void open_victory_message(eng::Runtime& rt, double lp) {
+  rt.create_as<VictoryMessage>("o_victory_msg", kX, kY).lp = lp;
+}
+
+void register_victory_msg(eng::Registry& reg) { reg.object<VictoryMessage>("o_victory_msg").depth(-100); }
+
+}  // namespace game
