@@ -3,27 +3,14 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "bench_game.hpp"
 #include "bench_timer.hpp"
-#include "engine/log.hpp"
-#include "engine/recording_audio.hpp"
-#include "engine/runtime.hpp"
-#include "game/game.hpp"
 #include "game/shell/game_state.hpp"
 #include "platform/screenshot.hpp"
 
 int main() {
-  eng::set_log_quiet(true);
-  const std::filesystem::path assets_dir = SHIMAL_ASSETS_DIR;
-  eng::AssetCatalog assets;
-  assets.load(assets_dir);
-  eng::Registry reg;
-  game::register_game(reg, assets_dir);
-  eng::RecordingAudio audio(assets);
-  eng::RuntimeConfig cfg;
-  cfg.data_dir = std::filesystem::temp_directory_path() / "shimal-bench-combat";
-  cfg.seed = 1;
-  eng::Runtime rt(reg, assets, audio, game::make_globals(), cfg);
-  rt.start();
+  bench::BenchGame app("shimal-bench-combat");
+  eng::Runtime& rt = *app.rt;
 
   game::GameState& g = game::G(rt);
   game::scr_global_varbs(g);
@@ -39,7 +26,7 @@ int main() {
   for (int i = 0; i < 600; ++i) rt.frame();  // a hex, a regeneration, the first blows behind it
   std::printf("fight against enemy 41: %zu instances\n", rt.instances().size());
 
-  plat::Screenshotter shots(assets, assets_dir);
+  plat::Screenshotter shots(app.assets, app.assets_dir);
   bench::report_frame_rates(rt, shots, 20000, 1000);
   std::printf("still fighting: %s\n", rt.room() == "Combat_Room" ? "yes" : "no");
   return 0;

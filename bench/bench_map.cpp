@@ -4,27 +4,15 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "bench_game.hpp"
 #include "bench_timer.hpp"
-#include "engine/log.hpp"
-#include "engine/recording_audio.hpp"
-#include "engine/runtime.hpp"
-#include "game/game.hpp"
 #include "game/map/map_rooms.hpp"
 #include "platform/screenshot.hpp"
 
 int main() {
-  eng::set_log_quiet(true);
-  const std::filesystem::path assets_dir = SHIMAL_ASSETS_DIR;
-  eng::AssetCatalog assets;
-  assets.load(assets_dir);
-  eng::Registry reg;
-  game::register_game(reg, assets_dir);
-  eng::RecordingAudio audio(assets);
-  eng::RuntimeConfig cfg;
-  cfg.data_dir = std::filesystem::temp_directory_path() / "shimal-bench-map";
-  cfg.seed = 1;
-  eng::Runtime rt(reg, assets, audio, game::make_globals(), cfg);
-  rt.start();
+  bench::BenchGame app("shimal-bench-map");
+  eng::Runtime& rt = *app.rt;
+  eng::Registry& reg = app.reg;
 
   std::string largest;
   double area = 0;
@@ -50,7 +38,7 @@ int main() {
   std::printf("room %s: %.0f x %.0f px, %zu instances\n", largest.c_str(), big->width * 1.0, big->height * 1.0,
               rt.instances().size());
 
-  plat::Screenshotter shots(assets, assets_dir);
+  plat::Screenshotter shots(app.assets, app.assets_dir);
   bench::report_frame_rates(rt, shots, 3000, 500);
   std::string err;
 

@@ -312,7 +312,7 @@ TEST_F(CombatRoom, TheFirstRatmanStrikesEvery210FramesUntilTheHeroFalls) {
     EXPECT_LE(dmg, 4);
     hp = g().cur_hp;
     hits.push_back(rt().frame_count() - start_frame);
-    if (hp >= 1) EXPECT_TRUE(drawn_text("You were hit for " + n(dmg) + " damage!"));
+    if (hp >= 1) { EXPECT_TRUE(drawn_text("You were hit for " + n(dmg) + " damage!")); }
     // The frame of the lethal hit is the last in the battle room.
     EXPECT_EQ(rt().room(), hp < 1 ? "L_GO" : "Combat_Room");
   }

@@ -188,8 +188,8 @@ TEST_F(EnemyDamage, PoisonTakesOneHitPoint90FramesAfterThePoisoningThenEvery180)
       ++lost;
       EXPECT_FALSE(drawn_text("- 1 Poison"));  // from the next frame
     }
-    if (t == 91 || t == 149) EXPECT_TRUE(text_at(40, 333, "- 1 Poison")) << t;
-    if (t == 150) EXPECT_FALSE(drawn_text("- 1 Poison"));
+    if (t == 91 || t == 149) { EXPECT_TRUE(text_at(40, 333, "- 1 Poison")) << t; }
+    if (t == 150) { EXPECT_FALSE(drawn_text("- 1 Poison")); }
   }
   // A new poisoning replaces the old and starts again.
   game::poison_hero(rt());

@@ -1,5 +1,6 @@
 #include "game/combat/combat_controls.hpp"
 
+#include "game/skills/skill_drawing.hpp"
 #include "game/ui.hpp"
 
 namespace game {
@@ -44,6 +45,10 @@ class FightSlot : public eng::Instance {
   }
   void on_create(eng::Runtime&) override { a = type().row_as<SlotRow>().a; }
   void on_draw(eng::Runtime& rt, const eng::ViewInfo&) override {
+    if (type().row_as<SlotRow>().skill) {
+      scr_sk_comb_slots_draw(rt, x, y, a, active, cooldown);
+      return;
+    }
     rt.draw_sprite(sprite, 0, x, y);
     if (active != 1) rt.draw_sprite("spr_48_trans", 0, x, y);
   }

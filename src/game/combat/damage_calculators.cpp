@@ -74,7 +74,8 @@ class Calculator : public eng::Instance {
   static double land_hit(eng::Runtime& rt, GameState& g, bool wide) {
     const bool guard = eng::approx_eq(g.PBlock, 1);
     rt.play_sound(guard ? "snd_pblock_1" : "snd_be_hited");
-    const double f = rt.rng().choose(guard && wide ? std::span<const double>(kDefenceWide) : std::span<const double>(kDefence));
+    const std::span<const double> factors = guard && wide ? std::span<const double>(kDefenceWide) : kDefence;
+    const double f = rt.rng().choose(factors);
     const double b = eng::round_half_away(g.def * f);
     double dmg = guard ? eng::round_half_away((g.edmg_1 - b) / 2) : g.edmg_1 - b;
     if (dmg < 1) dmg = 1;
