@@ -272,13 +272,7 @@ TEST_F(FightEntry, AnEnemyNumberOutsideTheTableGoesBackAtOnceWithNothingWonAndTh
 // From the cell of the prison to the first ratman, and a fight in which the
 // hero only watches.
 TEST_F(CombatRoom, TheFirstRatmanStrikesEvery210FramesUntilTheHeroFalls) {
-  const eng::Instance* sw = rt().find("o_switch_1");
-  ASSERT_NE(sw, nullptr);
-  walk_to(sw->x + 16, sw->y + 16);
-  run("wait 1");
-  centre_tap();
-  run("wait 5\ntap 180 150\nwait 1");
-  ASSERT_EQ(rt().count("o_gate_1"), 0u);
+  open_cell_gate();
   const eng::Instance* rat = rt().nearest("o_ratman", player()->x, player()->y);
   ASSERT_NE(rat, nullptr);
   const double rx = rat->x, ry = rat->y;
