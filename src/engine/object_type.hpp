@@ -9,6 +9,7 @@
 #include <string>
 #include <type_traits>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "engine/instance.hpp"
@@ -45,6 +46,17 @@ struct ObjectType {
     fault("row_as: wrong type: " + name + " has no row of the kind asked for");
     static const R none{};
     return none;
+  }
+
+  // Facts about the type that other code asks for by their kind (how a map
+  // object notices the hero, say), at most one of each kind; nullptr when the
+  // type has none of that kind.
+  std::vector<std::pair<std::type_index, const void*>> traits;
+  template <class T>
+  const T* trait() const {
+    for (const auto& [kind, p] : traits)
+      if (kind == typeid(T)) return static_cast<const T*>(p);
+    return nullptr;
   }
 };
 

@@ -38,6 +38,17 @@ class TypeBuilder {
     t_.row_type = typeid(R);
     return *this;
   }
+  // Replaces a trait of the same kind.
+  template <class T>
+  TypeBuilder& trait(const T* t) {
+    for (auto& [kind, p] : t_.traits)
+      if (kind == typeid(T)) {
+        p = t;
+        return *this;
+      }
+    t_.traits.emplace_back(typeid(T), t);
+    return *this;
+  }
   ObjectType& type() { return t_; }
 
  private:

@@ -30,15 +30,21 @@
 #include "game/shell/music_volume.hpp"
 #include "game/shell/profile_room.hpp"
 #include "game/skills/skill_room.hpp"
+#include "game/world/alchemist.hpp"
+#include "game/world/cellar.hpp"
+#include "game/world/inns.hpp"
 #include "game/world/journeys.hpp"
 #include "game/world/lair.hpp"
+#include "game/world/messages.hpp"
 #include "game/world/scroll_quests.hpp"
+#include "game/world/shops.hpp"
 
 namespace game {
 
 std::unique_ptr<eng::GlobalState> make_globals() { return std::make_unique<GameState>(); }
 
-std::vector<std::string> register_game(eng::Registry& reg, const std::filesystem::path& assets_dir) {
+std::vector<std::string> register_game(eng::Registry& reg, const std::filesystem::path& assets_dir,
+                                       const std::function<void(eng::Registry&)>& more) {
   // The shell.
   register_main_menu(reg);
   register_music_volume(reg);
@@ -74,10 +80,17 @@ std::vector<std::string> register_game(eng::Registry& reg, const std::filesystem
   register_help_notes(reg);
   // The battle, as far as the map needs it.
   register_combat_room(reg);
-  // The world content the map needs.
+  // The world content.
   register_scroll_quests(reg);
   register_lair(reg);
   register_journeys(reg);
+  register_messages(reg);
+  register_shops(reg);
+  register_alchemist(reg);
+  register_inns(reg);
+  register_cellar(reg);
+
+  if (more) more(reg);
 
   std::vector<std::string> problems = reg.finalize();
   // The maps come last: they name the types above.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "engine/global_state.hpp"
@@ -11,7 +12,10 @@ namespace game {
 
 std::unique_ptr<eng::GlobalState> make_globals();
 // Registers every object type and room; map rooms are read from
-// assets_dir/maps. Returns the problems found (none in a sound build).
-std::vector<std::string> register_game(eng::Registry& reg, const std::filesystem::path& assets_dir);
+// assets_dir/maps. `more` registers objects besides the game's (a test's
+// fixtures) before the types are linked. Returns the problems found (none in
+// a sound build).
+std::vector<std::string> register_game(eng::Registry& reg, const std::filesystem::path& assets_dir,
+                                       const std::function<void(eng::Registry&)>& more = nullptr);
 
 }  // namespace game

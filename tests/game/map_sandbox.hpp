@@ -34,6 +34,14 @@ class MapSandbox : public GameTest {
     rt().activate_all();
     run("wait 1");
   }
+  // Goes to a map room as it stands (the switch takes effect at the end of
+  // the first frame, the room's first step runs in the second).
+  void enter(const std::string& room) {
+    if (rt().room() == room) return;
+    rt().goto_room(room);
+    run("wait 2");
+    ASSERT_EQ(rt().room(), room);
+  }
   // The hero on the centre of tile (c, r).
   void hero_at(int c, int r) {
     player()->x = 32 * c + 16;

@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "engine/tiled.hpp"
+#include "game/map/reach.hpp"
+#include "support/game_session.hpp"
 
 namespace {
 
@@ -262,9 +264,9 @@ const char* const kBeastRoom = "L_WMF";
 const int kBeastCol = 50, kBeastRow = 20;
 const int kTrapRange = 4;
 
-// Which tiles the hero uses an object from.
-enum class Reach { None, Own, Side, Below, ChestLike, Around, Ring, Sight };
-
+// What the plan makes of each kind of object. How the hero uses an object,
+// and whether it stands in the way, the game itself says (its looks and its
+// blocking group); the lists here name roles of the plan.
 const std::set<std::string> kTalkers = {
     "o_npc_guard_1",      "o_npc_guard_sp",   "o_npc_guard_shimal", "o_npc_shimal_guard3", "o_npc_v1",
     "o_npc_v2",           "o_npc_v3",         "o_npc_v4",           "o_npc_guard4",        "o_npc_guard5",
@@ -284,19 +286,6 @@ const std::set<std::string> kChests = {
     "o_chest7",    "o_chest_8",   "o_chest_9",      "o_chest_10",       "o_chest_11",       "o_chest_necro",
     "o_chest_ratcave1", "o_chest_ratcave2", "o_chest_r12", "o_chest_r13", "o_chest_r14", "o_chest_r15",
     "o_chest_r16", "o_chest_ftear", "o_chest_chaos1", "o_dbody_mq1",    "o_inn_cquest"};
-// Loot lying on the ground (bodies, camps), stood on.
-const std::set<std::string> kGroundLoot = {
-    "o_loot_dbody_lux1", "o_loot_dbody_sprot", "o_loot_dbody_misc1", "o_sq1_camp",        "o_camp_misc1",
-    "o_loot_dbody_lux2", "o_loot_camp_misc1",  "o_camp_misc2",       "o_camp_velvet",     "o_dbody_misc3",
-    "o_loot_dbody_gc",   "o_loot_dbody_misc2", "o_loot_camp_lux1",   "o_loot_dbody_lux3", "o_camp_lizard",
-    "o_loot_dbody_lux4", "o_loot_dbody_misc3", "o_dbody_misc4"};
-// Other things stood on to be used.
-const std::set<std::string> kStoodOn = {"o_dbody_info1",  "o_dbody_wolf1",    "o_dbody_mush", "o_dbody_wolf2",
-                                        "o_db_wmf1",      "o_db_wmf2",        "o_jungle_body_1",
-                                        "o_jungle_altar_2", "o_fairy_cyrcle", "o_fairy_cyrcle_2", "o_switch_1"};
-const std::set<std::string> kTouch = {"o_area1",          "o_tut_3_activate", "o_tut_4_activate", "o_tut_6_activate",
-                                      "o_tut_8_activate", "o_tut_9_activate", "o_tut_10_activate", "o_eal_activate"};
-const std::set<std::string> kAround = {"o_crystals_mq3", "o_chaos_altar", "o_chaos_altar2"};
 const std::set<std::string> kNoBox = {"o_main_ui_gen", "o_draw1", "o_inn_sqcalc", "o_Player"};
 // Never in a map: made at run time, or not used.
 const std::set<std::string> kNeverPlaced = {"o_f_beast", "o_sign_21", "o_chest_inn", "o_entrance_l3_l5_open",
@@ -309,22 +298,68 @@ const Move* move_of(const std::string& object) {
   return nullptr;
 }
 
-Reach reach_of(const std::string& n) {
-  if (kEnemies.count(n)) return Reach::Sight;
-  if (kTalkers.count(n) || kSideDoors.count(n) || kSideThings.count(n)) return Reach::Side;
-  if (kDoors.count(n)) return Reach::Below;
-  if (kChests.count(n)) return Reach::ChestLike;
-  if (kAround.count(n)) return Reach::Around;
-  if (n == "o_gate_1") return Reach::Ring;
-  if (kGroundLoot.count(n) || kStoodOn.count(n) || kTouch.count(n)) return Reach::Own;
-  if (const Move* m = move_of(n); m && m->link != Link::Other) return Reach::Own;
-  return Reach::None;
+// The plan's use of objects the game has no look for yet (loot, and the
+// quest givers still to come); the game's own look wins once it has one.
+enum class PlanUse { None, Own, Side, Below, ChestLike, Around };
+const std::map<std::string, PlanUse>& plan_uses() {
+  static const std::map<std::string, PlanUse> uses = [] {
+    std::map<std::string, PlanUse> m;
+    for (const auto& c : kChests) m[c] = PlanUse::ChestLike;
+    for (const char* n : {"o_loot_dbody_lux1", "o_loot_dbody_sprot", "o_loot_dbody_misc1", "o_sq1_camp",
+                          "o_camp_misc1", "o_loot_dbody_lux2", "o_loot_camp_misc1", "o_camp_misc2", "o_camp_velvet",
+                          "o_dbody_misc3", "o_loot_dbody_gc", "o_loot_dbody_misc2", "o_loot_camp_lux1",
+                          "o_loot_dbody_lux3", "o_camp_lizard", "o_loot_dbody_lux4", "o_loot_dbody_misc3",
+                          "o_dbody_misc4", "o_fairy_cyrcle", "o_fairy_cyrcle_2"})
+      m[n] = PlanUse::Own;
+    for (const char* n : {"o_npc_hunter1", "o_npc_gcap_jungle", "o_jungle_inn", "o_jungle_shop", "o_gh_sq2"})
+      m[n] = PlanUse::Side;
+    for (const char* n : {"o_npc_gcaptain1", "o_cara_master", "o_gh_m", "o_cara_miaron"}) m[n] = PlanUse::Below;
+    m["o_crystals_mq3"] = PlanUse::Around;
+    return m;
+  }();
+  return uses;
+}
+// Of those, the ones that stand in the way.
+const std::set<std::string> kPlanBlocking = [] {
+  std::set<std::string> s(kChests.begin(), kChests.end());
+  for (const char* n : {"o_npc_hunter1", "o_npc_gcap_jungle", "o_jungle_inn", "o_jungle_shop", "o_crystals_mq3",
+                        "o_gates_mq3"})
+    s.insert(n);
+  return s;
+}();
+
+const eng::ObjectType* game_type(const std::string& n) { return testing_support::game_registry().find_type(n); }
+
+// How the game's object notices the hero; nullptr when it has no look.
+const game::Look* look_of(const std::string& n) {
+  const eng::ObjectType* t = game_type(n);
+  return t ? t->trait<game::Look>() : nullptr;
 }
 
-// Objects that the hero cannot step onto.
+PlanUse plan_use(const std::string& n) {
+  auto it = plan_uses().find(n);
+  return it == plan_uses().end() ? PlanUse::None : it->second;
+}
+
+// Whether the hero uses it at all, and whether he stands on it to.
+bool used(const std::string& n) { return look_of(n) || plan_use(n) != PlanUse::None; }
+bool stood_on(const std::string& n) {
+  if (const game::Look* l = look_of(n))
+    return l->kind == game::Look::Kind::Touch || (l->kind == game::Look::Kind::Near && l->threshold <= 1);
+  return plan_use(n) == PlanUse::Own;
+}
+// Stepped onto, it acts at once: it is the one-tile way it serves.
+bool touch(const std::string& n) {
+  const game::Look* l = look_of(n);
+  return l && l->kind == game::Look::Kind::Touch;
+}
+
+// Objects that the hero cannot step onto: the game's blocking group.
 bool blocks(const std::string& n) {
-  return kTalkers.count(n) || kSideThings.count(n) || kChests.count(n) || kAround.count(n) || n == "o_gate_1" ||
-         n == "o_gates_mq3";
+  const eng::ObjectType* t = game_type(n);
+  const int group = testing_support::game_registry().type_index("o_b_parent");
+  if (t && group >= 0 && t->kind_of[group]) return true;
+  return !t && kPlanBlocking.count(n);
 }
 
 // ---------------------------------------------------------------------------
@@ -374,20 +409,35 @@ std::vector<Tile> reach_tiles(const Placed& p) {
   auto sides = [&] {
     for (Tile d : {Tile{1, 0}, Tile{-1, 0}, Tile{0, 1}, Tile{0, -1}}) out.push_back({t.c + d.c, t.r + d.r});
   };
-  auto ring = [&](bool centre) {
-    for (int dr = -1; dr <= 1; ++dr)
-      for (int dc = -1; dc <= 1; ++dc)
-        if (centre || dc || dr) out.push_back({t.c + dc, t.r + dr});
-  };
-  switch (reach_of(p.name)) {
-    case Reach::None: break;
-    case Reach::Own: out.push_back(t); break;
-    case Reach::Side: sides(); break;
-    case Reach::Below: out.push_back({t.c, t.r + 1}); break;
-    case Reach::ChestLike: out.push_back(t); sides(); break;
-    case Reach::Around:
-    case Reach::Sight: ring(true); break;
-    case Reach::Ring: ring(false); break;
+  if (const game::Look* l = look_of(p.name)) {
+    switch (l->kind) {
+      case game::Look::Kind::Touch: out.push_back(t); break;
+      case game::Look::Kind::Side: sides(); break;
+      case game::Look::Kind::Below: out.push_back({t.c, t.r + 1}); break;
+      case game::Look::Kind::Near: {
+        // The tiles whose boxes lie closer than the threshold: 32-pixel
+        // boxes of neighbouring tiles are 1 pixel apart.
+        const int k = static_cast<int>(l->threshold / 32) + 1;
+        for (int dr = -k; dr <= k; ++dr)
+          for (int dc = -k; dc <= k; ++dc) {
+            const double gx = std::max(0, 32 * std::abs(dc) - 31), gy = std::max(0, 32 * std::abs(dr) - 31);
+            if (std::hypot(gx, gy) < l->threshold) out.push_back({t.c + dc, t.r + dr});
+          }
+        break;
+      }
+    }
+    return out;
+  }
+  switch (plan_use(p.name)) {
+    case PlanUse::None: break;
+    case PlanUse::Own: out.push_back(t); break;
+    case PlanUse::Side: sides(); break;
+    case PlanUse::Below: out.push_back({t.c, t.r + 1}); break;
+    case PlanUse::ChestLike: out.push_back(t); sides(); break;
+    case PlanUse::Around:
+      for (int dr = -1; dr <= 1; ++dr)
+        for (int dc = -1; dc <= 1; ++dc) out.push_back({t.c + dc, t.r + dr});
+      break;
   }
   return out;
 }
@@ -535,7 +585,7 @@ TEST(WorldMaps, EveryRoomLoadsIsLargeEnoughAndClosed) {
       for (const Placed& p : m.objects)
         if (p.at == t && p.name != "o_Player" && what != std::string("a new game")) {
           // Nothing the hero would trigger or bump into stands where he lands.
-          EXPECT_TRUE(reach_of(p.name) == Reach::None && !blocks(p.name) && !kEnemies.count(p.name))
+          EXPECT_TRUE(!used(p.name) && !blocks(p.name) && !kEnemies.count(p.name))
               << p.name << " stands on the arrival of " << what << " " << str(t);
         }
     }
@@ -576,7 +626,7 @@ TEST(WorldMaps, ThingsStandOnGroundThatFitsThem) {
     for (const Placed& p : m.objects) {
       const std::string& n = p.name;
       const Move* mv = move_of(n);
-      if (reach_of(n) == Reach::Own) {
+      if (stood_on(n)) {
         EXPECT_FALSE(m.solid_at(p.at) || boxed.count(p.at)) << n << " must be stood on, at " << str(p.at);
       }
       if (mv && mv->link != Link::Travel && mv->link != Link::Other) {
@@ -702,14 +752,14 @@ TEST(WorldMaps, EverythingCanBeReachedOnceTheBarriersAreGone) {
   each_map([&](const Map& m) {
     std::set<std::string> gone;  // guards and gates (a touch trigger stays, walkable)
     for (const std::string& b : barrier_objects(*m.room))
-      if (!kTouch.count(b)) gone.insert(b);
+      if (!touch(b)) gone.insert(b);
     for (bool enemies_block : {false, true}) {
       SCOPED_TRACE(enemies_block ? "enemies block" : "enemies do not block");
       Walk w{m, enemies_block, gone, {}};
       for (const auto& [what, at] : m.arrivals) {
         const auto area = w.from(at);
         for (const Placed& p : m.objects)
-          if (reach_of(p.name) != Reach::None && !w.removed.count(p.name)) {
+          if (used(p.name) && !w.removed.count(p.name)) {
             EXPECT_TRUE(reaches(area, p)) << p.name << " at " << str(p.at) << " from the arrival of " << what;
           }
         for (const auto& [other, to] : m.arrivals)
@@ -739,7 +789,7 @@ TEST(WorldMaps, BarriersHoldWhileTheyStand) {
       // And whatever no barrier keeps back is there to be had.
       std::map<std::string, bool> found;
       for (const Placed& p : m.objects)
-        if (reach_of(p.name) != Reach::None && !behind.count(p.name)) found[p.name] |= reaches(area, p);
+        if (used(p.name) && !behind.count(p.name)) found[p.name] |= reaches(area, p);
       for (const auto& [name, yes] : found) EXPECT_TRUE(yes) << name << " from " << str(tile_of(a));
     }
 
@@ -747,7 +797,7 @@ TEST(WorldMaps, BarriersHoldWhileTheyStand) {
       SCOPED_TRACE(b.object);
       Walk standing{m, false, {all.begin(), all.end()}, {}};
       standing.removed.erase(b.object);
-      if (kTouch.count(b.object)) standing.walls.insert(b.object);
+      if (touch(b.object)) standing.walls.insert(b.object);
       Walk gone = standing;
       gone.walls.clear();
       gone.removed.insert(b.object);
@@ -766,9 +816,9 @@ TEST(WorldMaps, BarriersHoldWhileTheyStand) {
           EXPECT_FALSE(held.count(tile_of(a))) << "the arrival " << str(tile_of(a));
           EXPECT_TRUE(open.count(tile_of(a))) << "the arrival " << str(tile_of(a));
         }
-        if (!kTouch.count(b.object))
+        if (!touch(b.object))
           for (const Placed* p : m.all(b.object))
-            if (reach_of(p->name) != Reach::None) {
+            if (used(p->name)) {
               EXPECT_TRUE(reaches(held, *p)) << "the barrier itself";
             }
         if (b.behind.empty() && b.arrivals_behind.empty()) {

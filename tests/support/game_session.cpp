@@ -1,5 +1,6 @@
 #include "support/game_session.hpp"
 
+#include <map>
 #include <sstream>
 
 #include "engine/log.hpp"
@@ -13,13 +14,27 @@ namespace {
 struct Shared {
   eng::AssetCatalog assets;
   eng::Registry registry;
+  // The game's registry with the fixtures of a test, one per set.
+  std::map<Fixtures, std::unique_ptr<eng::Registry>> with_fixtures;
   Shared() {
     strict_log();
     assets.load(SHIMAL_ASSETS_DIR);
-    const auto problems = game::register_game(registry, SHIMAL_ASSETS_DIR);
+    fill(registry, nullptr);
+  }
+  static void fill(eng::Registry& reg, Fixtures fixtures) {
+    const auto problems = game::register_game(reg, SHIMAL_ASSETS_DIR, fixtures);
     // The maps are checked by their own tests; anything else is a fault here.
     for (const auto& p : problems)
       if (p.rfind("map ", 0) != 0) ADD_FAILURE() << p;
+  }
+  const eng::Registry& registry_for(Fixtures fixtures) {
+    if (!fixtures) return registry;
+    auto& r = with_fixtures[fixtures];
+    if (!r) {
+      r = std::make_unique<eng::Registry>();
+      fill(*r, fixtures);
+    }
+    return *r;
   }
 };
 
@@ -37,7 +52,7 @@ void GameTest::boot() {
   eng::RuntimeConfig cfg;
   cfg.data_dir = dir.path();
   cfg.seed = 1;
-  rt_ = std::make_unique<eng::Runtime>(shared().registry, shared().assets, *audio_, game::make_globals(), cfg);
+  rt_ = std::make_unique<eng::Runtime>(shared().registry_for(fixtures_), shared().assets, *audio_, game::make_globals(), cfg);
   drv_ = std::make_unique<eng::Driver>(*rt_);
   rt_->start();
 }
@@ -153,11 +168,20 @@ bool GameTest::drawn_text(const std::string& text) {
   return false;
 }
 
-bool GameTest::drawn_sprite(const std::string& sprite) {
-  for (const auto& c : rt_->draw_list().cmds)
-    if (c.kind == eng::DrawCmd::Kind::Sprite && rt_->assets().sprite_info(c.asset).name == sprite) return true;
+bool GameTest::drawn_text_containing(const std::string& part) {
+  for (const auto& t : rt_->draw_list().texts)
+    if (t.find(part) != std::string::npos) return true;
   return false;
 }
+
+int GameTest::times_drawn(const std::string& sprite) {
+  int n = 0;
+  for (const auto& c : rt_->draw_list().cmds)
+    n += c.kind == eng::DrawCmd::Kind::Sprite && rt_->assets().sprite_info(c.asset).name == sprite;
+  return n;
+}
+
+bool GameTest::drawn_sprite(const std::string& sprite) { return times_drawn(sprite) > 0; }
 
 int GameTest::times_played(const std::string& sound) {
   int n = 0;
@@ -165,6 +189,8 @@ int GameTest::times_played(const std::string& sound) {
     n += e.kind == eng::RecordingAudio::Event::Kind::Play && rt_->assets().sound_info(e.sound).name == sound;
   return n;
 }
+
+const eng::Registry& game_registry() { return shared().registry; }
 
 double GameTest::gain(const std::string& sound) { return audio_->gain(shared().assets.sound(sound)); }
 

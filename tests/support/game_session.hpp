@@ -15,8 +15,17 @@
 
 namespace testing_support {
 
+// Registers objects of a test's own besides the game's.
+using Fixtures = void (*)(eng::Registry&);
+
+// The game's registry as the tests use it.
+const eng::Registry& game_registry();
+
 class GameTest : public ::testing::Test {
  protected:
+  // Set before SetUp: the game runs with these objects registered too.
+  Fixtures fixtures_ = nullptr;
+
   void SetUp() override { boot(); }
   // Starts the game as a new launch would, keeping the data folder.
   void boot();
@@ -51,6 +60,9 @@ class GameTest : public ::testing::Test {
   eng::Instance* player() { return any("o_Player"); }
   // What the last frame drew, and what has played.
   bool drawn_text(const std::string& text);
+  bool drawn_text_containing(const std::string& part);
+  // How often the last frame drew the sprite.
+  int times_drawn(const std::string& sprite);
   bool drawn_sprite(const std::string& sprite);
   bool played(const std::string& sound) { return times_played(sound) > 0; }
   int times_played(const std::string& sound);

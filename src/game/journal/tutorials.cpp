@@ -2,6 +2,7 @@
 #include "game/journal/tutorials.hpp"
 
 #include "game/map/map_windows.hpp"
+#include "game/map/reach.hpp"
 #include "game/shell/game_state.hpp"
 #include "game/ui.hpp"
 
@@ -49,45 +50,24 @@ const TutorialRow kTutorials[] = {
      "travel to the nearest inn you have found. It costs 5 Luxury."},
 };
 
-class Tutorial : public eng::Instance {
+class Tutorial : public MapMessage {
  public:
-  double xx = 0, yy = 0, help = 0;
-  void fields(eng::FieldVisitor& v) override {
-    v.field("xx", xx);
-    v.field("yy", yy);
-    v.field("help", help);
-  }
-
-  void on_create(eng::Runtime& rt) override {
-    rt.deactivate_all({this});
-    const eng::ViewInfo v = rt.view(rt.view_enabled(1) ? 1 : 0);
-    xx = v.x;
-    yy = v.y;
-    x = xx + 3;
-    y = yy + 30;
-    help = 0;
-    set_alarm(0, 2);
-  }
-  void on_alarm(eng::Runtime&, int) override { help = 1; }
-  void on_draw(eng::Runtime& rt, const eng::ViewInfo& view) override {
-    if (view.index == 0) {
-      draw_screen_frame(rt, view);
-      return;
-    }
-    const TutorialRow& r = row();
-    draw_large_message(rt, xx, yy, r.heading ? "Tutorial Message" : "", r.body, LargeLayout{162, 165, true});
-  }
-  void on_release(eng::Runtime& rt) override {
-    const TutorialRow& r = row();
-    if (!r.taps_at_once && help != 1) return;
-    if (r.number == 10) G(rt).q_trav = 2;
-    rt.activate_all();
-    if (r.number == 2)
-      if (eng::Instance* p = rt.find("o_Player")) rt.create("o_quest_updated", p->x, p->y);
-    rt.destroy(*this);
-  }
   void on_destroy(eng::Runtime& rt) override {
     if (row().next) rt.create(row().next, x, y);
+  }
+
+ protected:
+  bool closes_on_itself() const override { return true; }
+  bool armed() const override { return row().taps_at_once || help == 1; }
+  std::string title(eng::Runtime&) const override { return row().heading ? "Tutorial Message" : ""; }
+  std::string text(eng::Runtime&) const override { return row().body; }
+  LargeLayout layout() const override { return LargeLayout{162, 165, true}; }
+  void tapped(eng::Runtime& rt) override {
+    if (row().number == 10) G(rt).q_trav = 2;
+    rt.activate_all();
+    if (row().number == 2)
+      if (eng::Instance* p = rt.find("o_Player")) rt.create("o_quest_updated", p->x, p->y);
+    close(rt);
   }
 
  private:
@@ -117,7 +97,12 @@ void register_tutorials(eng::Registry& reg) {
   for (const TutorialRow& r : kTutorials)
     reg.object<Tutorial>("o_tutorial_" + std::to_string(r.number)).mask("spr_msg_fr_lrg").depth(-1000).row(&r);
   for (size_t i = 0; i < std::size(kTriggers); ++i)
-    reg.object<TutorialTrigger>(kTriggerNames[i]).mask("spr_tile_mask").invisible().collides("o_Player").row(&kTriggers[i]);
+    reg.object<TutorialTrigger>(kTriggerNames[i])
+        .mask("spr_tile_mask")
+        .invisible()
+        .collides("o_Player")
+        .row(&kTriggers[i])
+        .trait(&kTouchLook);
 }
 
 }  // namespace game

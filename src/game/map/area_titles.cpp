@@ -1,6 +1,7 @@
 #include "game/map/area_titles.hpp"
 
 #include "engine/numeric.hpp"
+#include "game/map/reach.hpp"
 #include "game/ui.hpp"
 
 namespace game {
@@ -94,7 +95,7 @@ class FirstTitleTrigger : public eng::Instance {
 
 void register_area_titles(eng::Registry& reg) {
   for (const TitleRow& r : kTitles) reg.object<AreaTitle>(r.name).persistent().depth(-400).row(&r);
-  reg.object<FirstTitleTrigger>("o_area1").mask("spr_tile_mask").invisible().collides("o_Player");
+  reg.object<FirstTitleTrigger>("o_area1").mask("spr_tile_mask").invisible().collides("o_Player").trait(&kTouchLook);
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "game/map/gates.hpp"
 
 #include "game/map/map_windows.hpp"
+#include "game/map/map_trigger.hpp"
 #include "game/map/reach.hpp"
 #include "game/shell/game_state.hpp"
 
@@ -17,13 +18,16 @@ class MapFigure : public eng::Instance {
   }
 };
 
+// Explains itself to a hero anywhere around it.
+constexpr Look kGateLook = near_look(32);
+
 // Closes the way (a member of the blocking group) while it stands.
 class Gate : public MapFigure {
  public:
   // After the pointer handlers on the centre button, before any step.
   void on_release_anywhere(eng::Runtime& rt) override {
     GameState& g = G(rt);
-    if (g.cyrcle_checking != 1 || !hero_around(rt, *this, 32)) return;
+    if (g.cyrcle_checking != 1 || !hero_in_reach(rt, *this, kGateLook)) return;
     rt.create("o_draw_gate_1", x, y);
     g.cyrcle_checking = 0;
   }
@@ -37,7 +41,7 @@ class Switch : public MapFigure {
 
   void on_release_anywhere(eng::Runtime& rt) override {
     GameState& g = G(rt);
-    if (g.cyrcle_checking != 1 || a != 0 || !hero_on(rt, *this)) return;
+    if (g.cyrcle_checking != 1 || a != 0 || !hero_in_reach(rt, *this, kOnLook)) return;
     rt.create("o_switch_1_draw", x, y);
     a = 1;
     rt.play_sound("snd_click_1");
@@ -54,26 +58,19 @@ const SmallMessageRow kGateMessage{
     false};
 const SmallMessageRow kSwitchMessage{"Bellow the pile of bones you see a strange tile...", true};
 
-// The gate's and the switch's messages: they stop the world again each time
-// they draw and count taps from 5 frames on.
-class SmallMessage : public eng::Instance {
+// The gate's and the switch's messages: small, they stop the world again
+// each time they draw and count taps from 5 frames on.
+class SmallMessage : public MapMessage {
  public:
-  double a = 0;  // 1 once taps count
-  void fields(eng::FieldVisitor& v) override { v.field("a", a); }
-
-  void on_create(eng::Runtime& rt) override {
-    rt.deactivate_all({this});
-    a = 0;
-    set_alarm(0, 5);
-  }
-  void on_alarm(eng::Runtime&, int) override { a = 1; }
   void on_draw(eng::Runtime& rt, const eng::ViewInfo& view) override {
     rt.deactivate_all({this});
     if (view.index == 0) draw_screen_frame(rt, view);
     else draw_small_message(rt, view.x, view.y, row().text);
   }
-  void on_release_anywhere(eng::Runtime& rt) override {
-    if (a != 1) return;
+
+ protected:
+  double arm_frames() const override { return 5; }
+  void tapped(eng::Runtime& rt) override {
     if (row().opens_gates) {
       // Frozen gates cannot be reached: wake them first.
       rt.activate_object("o_gate_1");
@@ -88,37 +85,13 @@ class SmallMessage : public eng::Instance {
   const SmallMessageRow& row() const { return type().row_as<SmallMessageRow>(); }
 };
 
-struct SideRow {
-  const char* window;
-  bool click;
-  bool mirrored;  // the second statue faces the other way
-};
-constexpr SideRow kLever{"o_lever_lt_msg", true, false};
-constexpr SideRow kStatue1{"o_statue_msg", false, false};
-constexpr SideRow kStatue2{"o_statue_msg", false, true};
-
-// Used from the four tiles beside it.
-class SideObject : public eng::Instance {
- public:
-  double look = 0;  // 1 while the hero is beside it
-  void fields(eng::FieldVisitor& v) override { v.field("look", look); }
-
-  void on_step(eng::Runtime& rt) override {
-    if (!take_pulse(rt, look, hero_side_reach(rt, *this))) return;
-    if (row().click) rt.play_sound("snd_click_1");
-    rt.create(row().window, x, y);
-  }
-  void on_draw(eng::Runtime& rt, const eng::ViewInfo& view) override {
-    if (view.index == 1) {
-      if (sprite >= 0) rt.draw_sprite_ext(sprite, 0, x, y, row().mirrored ? -1 : 1, 1, 0, eng::kWhite, 1);
-      return;
-    }
-    if (look == 1) draw_centre_icon(rt, view, "spr_qmark_icon");
-  }
-
- private:
-  const SideRow& row() const { return type().row_as<SideRow>(); }
-};
+// Used from the four tiles beside them.
+const TriggerRow kLever{"o_lever_lt", {kSideLook, "spr_qmark_icon", "snd_click_1"}, "o_lever_lt_msg", "spr_lever_1",
+                        true};
+const TriggerRow kStatue1{"o_chaos_statue1", {kSideLook, "spr_qmark_icon"}, "o_statue_msg", "statue_1", true};
+// The second statue faces the other way.
+const TriggerRow kStatue2{"o_chaos_statue_2", {kSideLook, "spr_qmark_icon"}, "o_statue_msg", "statue_1", true,
+                          nullptr, true};
 
 class StatueMessage : public MapMessage {
  protected:
@@ -134,26 +107,24 @@ class LeverMessage : public MapMessage {
   std::string text(eng::Runtime&) const override {
     return "You hear the sound of irons moving from the distance...";
   }
-  void close(eng::Runtime& rt) override {
+  void tapped(eng::Runtime& rt) override {
     rt.activate_all();
     rt.create("o_lever_lt_2", x, y);  // made where the lever stands
     rt.destroy_all("o_lever_lt");
     rt.destroy_all("o_gate_1");
-    rt.destroy(*this);
+    close(rt);
   }
 };
 
 }  // namespace
 
 void register_gates(eng::Registry& reg) {
-  reg.object<Gate>("o_gate_1").parent("o_b_parent").sprite("spr_gate_1");
-  reg.object<Switch>("o_switch_1").sprite("spr_switch_1");
+  reg.object<Gate>("o_gate_1").parent("o_b_parent").sprite("spr_gate_1").trait(&kGateLook);
+  reg.object<Switch>("o_switch_1").sprite("spr_switch_1").trait(&kOnLook);
   reg.object<SmallMessage>("o_draw_gate_1").parent("o_msg").depth(-1000).row(&kGateMessage);
   reg.object<SmallMessage>("o_switch_1_draw").parent("o_msg").depth(-1000).row(&kSwitchMessage);
   // Used from beside them, so they stand in the way like walls.
-  reg.object<SideObject>("o_lever_lt").parent("o_b_parent").sprite("spr_lever_1").depth(-150).row(&kLever);
-  reg.object<SideObject>("o_chaos_statue1").parent("o_b_parent").sprite("statue_1").depth(-150).row(&kStatue1);
-  reg.object<SideObject>("o_chaos_statue_2").parent("o_b_parent").sprite("statue_1").depth(-150).row(&kStatue2);
+  for (const TriggerRow* r : {&kLever, &kStatue1, &kStatue2}) register_trigger(reg, *r);
   reg.object<MapFigure>("o_lever_lt_2").parent("o_b_parent").sprite("spr_lever_2");
   reg.object<LeverMessage>("o_lever_lt_msg").depth(-1000);
   reg.object<StatueMessage>("o_statue_msg").depth(-1000);

@@ -5,53 +5,35 @@
 
 #include "game/items/item_catalogue.hpp"
 #include "game/items/item_places.hpp"
-
+#include "game/map/map_trigger.hpp"
 #include "game/map/map_windows.hpp"
-#include "game/map/reach.hpp"
 #include "game/shell/game_state.hpp"
 
 namespace game {
 namespace {
 
 struct LockRow {
-  const char* lock;
-  const char* window;
+  TriggerRow lock;
   double key;  // item code
-  const char* icon;
   const char* title;
   const char* locked;
   const char* unlocked;
   const char* passage;  // made in the lock's place once it opens
 };
 
+// Stood on; drawn as a locked entrance.
+constexpr TriggerKind kLock(const char* icon) { return TriggerKind{kOnLook, icon, "snd_click_2"}; }
+
 const LockRow kLocks[] = {
-    {"o_entrance_l3_l5_lcked", "o_ratcave_quest", item::kRatKey, "spr_stairs_icon", "Rat Cave",
-     "The door to Rat Cave is locked...", "You unlocked the door with the Rat Key...", "o_entrance_l3_l5_open"},
-    {"o_ent_Hil_Tow_lcked", "o_liz_quest", item::kTowerKey, "spr_door_icon", "Occupied Tower",
-     "The door to Occupied Tower is locked...", "You unlocked the door with the Tower Key...",
+    {{"o_entrance_l3_l5_lcked", kLock("spr_stairs_icon"), "o_ratcave_quest", "spr_entrance_locked"}, item::kRatKey,
+     "Rat Cave", "The door to Rat Cave is locked...", "You unlocked the door with the Rat Key...",
+     "o_entrance_l3_l5_open"},
+    {{"o_ent_Hil_Tow_lcked", kLock("spr_door_icon"), "o_liz_quest", "spr_entrance_locked"}, item::kTowerKey,
+     "Occupied Tower", "The door to Occupied Tower is locked...", "You unlocked the door with the Tower Key...",
      "o_ent_Hill_Tow_open"},
-    {"o_jung_lair_lcked", "o_lair_locked_txt", item::kChaosKey, "spr_stairs_icon", "Ealeth's Hideout",
-     "The door is locked with a strange magical mechanism...", "You unlocked the door with the Chaos Key...",
-     "o_trav_j1_hide"},
-};
-
-class Lock : public eng::Instance {
- public:
-  double look = 0;  // 1 while the hero stands on it
-  void fields(eng::FieldVisitor& v) override { v.field("look", look); }
-
-  void on_step(eng::Runtime& rt) override {
-    if (!take_pulse(rt, look, hero_on(rt, *this))) return;
-    rt.play_sound("snd_click_2");
-    rt.create(row().window, x, y);
-  }
-  void on_draw(eng::Runtime& rt, const eng::ViewInfo& view) override {
-    if (view.index == 1) rt.draw_sprite("spr_entrance_locked", 0, x, y);
-    else if (look == 1) draw_centre_icon(rt, view, row().icon);
-  }
-
- private:
-  const LockRow& row() const { return type().row_as<LockRow>(); }
+    {{"o_jung_lair_lcked", kLock("spr_stairs_icon"), "o_lair_locked_txt", "spr_entrance_locked"}, item::kChaosKey,
+     "Ealeth's Hideout", "The door is locked with a strange magical mechanism...",
+     "You unlocked the door with the Chaos Key...", "o_trav_j1_hide"},
 };
 
 // Made on the lock; tells whether the key is carried.
@@ -71,15 +53,15 @@ class LockWindow : public MapMessage {
  protected:
   std::string title(eng::Runtime&) const override { return row().title; }
   std::string text(eng::Runtime&) const override { return key == 1 ? row().unlocked : row().locked; }
-  void close(eng::Runtime& rt) override {
+  void tapped(eng::Runtime& rt) override {
     rt.activate_all();
     if (key == 1) {
       const LockRow& r = row();
       rt.create(r.passage, x, y);
       take_every(G(rt).inv_slot, r.key);
-      rt.destroy_all(r.lock);
+      rt.destroy_all(r.lock.object);
     }
-    rt.destroy(*this);
+    close(rt);
   }
 
  private:
@@ -90,8 +72,8 @@ class LockWindow : public MapMessage {
 
 void register_locks(eng::Registry& reg) {
   for (const LockRow& r : kLocks) {
-    reg.object<Lock>(r.lock).mask("spr_tile_mask").depth(-150).row(&r);
-    reg.object<LockWindow>(r.window).depth(-1000).row(&r);
+    register_trigger(reg, r.lock);
+    reg.object<LockWindow>(r.lock.window).depth(-1000).row(&r);
   }
 }
 

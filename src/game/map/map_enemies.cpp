@@ -14,6 +14,7 @@ namespace game {
 namespace {
 
 constexpr double kSight = 10;
+constexpr Look kSightLook = near_look(kSight);
 
 // The plant's volleys: the straight bolts first, the diagonal ones later.
 const char* const kStraightVolley[] = {"o_cp_bolt_right", "o_cp_bolt_left", "o_cp_bolt_down", "o_cp_bolt_top"};
@@ -44,7 +45,7 @@ class MapEnemy : public eng::Instance {
 
   void on_step(eng::Runtime& rt) override {
     // scr_e_step_icon
-    if (take_pulse(rt, look, hero_around(rt, *this, kSight))) {
+    if (take_pulse(rt, look, hero_in_reach(rt, *this, kSightLook))) {
       if (const char* check = row().map.quest_check) {
         set_quest_check(rt.create(check, x, y), enemy, id());
       } else {
@@ -106,7 +107,7 @@ void register_map_enemies(eng::Registry& reg) {
   reg.group("o_e_p1");
   for (const EnemyRow& r : enemy_rows())
     for (const char* name : {r.map.object, r.map.mirrored})
-      if (name) reg.object<MapEnemy>(name).parent("o_e_p1").sprite(r.sprite).depth(-150).row(&r);
+      if (name) reg.object<MapEnemy>(name).parent("o_e_p1").sprite(r.sprite).depth(-150).row(&r).trait(&kSightLook);
 }
 
 }  // namespace game

@@ -115,7 +115,7 @@ void arrive(eng::Runtime& rt, const std::string& room, double x, double y, const
 void register_passages(eng::Registry& reg) {
   reg.group("o_passage");
   for (const PassageRow& r : kPassages)
-    reg.object<Passage>(r.name).parent("o_passage").mask("spr_tile_mask").depth(-150).row(&r);  // icons over the pad
+    reg.object<Passage>(r.name).parent("o_passage").mask("spr_tile_mask").depth(-150).row(&r).trait(&kOnLook);  // icons over the pad
 }
 
 }  // namespace game

@@ -5,8 +5,10 @@
 
 #include "engine/log.hpp"
 
+#include "game/map/confirm_box.hpp"
 #include "game/map/map_return.hpp"
 #include "game/map/map_windows.hpp"
+#include "game/map/reach.hpp"
 #include "game/shell/game_state.hpp"
 #include "game/ui.hpp"
 
@@ -60,61 +62,41 @@ const RefusalRow kNotYet{"Quick Travel is not avaible yet!#Find a friendly place
 const RefusalRow kFriendly{"Quick Travel is not avaible here!#You are already in a friendly place."};
 const RefusalRow kDungeon{"Quick Travel is not avaible here!#You can't use quick travel inside a dungeon."};
 
-class Refusal : public eng::Instance {
+class Refusal : public MapMessage {
  public:
-  double help = 0;  // 1 once taps count
-  void fields(eng::FieldVisitor& v) override { v.field("help", help); }
-
-  void on_create(eng::Runtime& rt) override {
-    rt.deactivate_all({this});
-    help = 0;
-    set_alarm(0, 1);
-  }
-  void on_alarm(eng::Runtime&, int) override { help = 1; }
   void on_draw(eng::Runtime& rt, const eng::ViewInfo& view) override {
     draw_qt_window(rt, view, type().row_as<RefusalRow>().text, true);
   }
-  void on_release_anywhere(eng::Runtime& rt) override {
-    if (help != 1) return;
-    rt.activate_all();
-    rt.destroy(*this);
+};
+
+const ConfirmRow kOffer{"Spend 5 Luxury for travelling supplies?", "o_qt_yes", "o_qt_no"};
+
+// The offer stands at fixed places of the journal's screen, its buttons too.
+class Offer : public ConfirmBox {
+ protected:
+  void place_buttons(eng::Runtime& rt) override {
+    add_button_at(rt, row().yes, 44, 220);
+    add_button_at(rt, row().no, 252, 220);
+  }
+  void draw_box(eng::Runtime& rt, const eng::ViewInfo& view) override {
+    draw_qt_window(rt, view, row().question, false);
   }
 };
 
-class Question : public eng::Instance {
- public:
-  void on_create(eng::Runtime& rt) override {
-    rt.deactivate_all({this});
-    rt.create("o_qt_yes", 44, 220);
-    rt.create("o_qt_no", 252, 220);
-  }
-  void on_draw(eng::Runtime& rt, const eng::ViewInfo& view) override {
-    draw_qt_window(rt, view, "Spend 5 Luxury for travelling supplies?", false);
-  }
-};
-
-class QtButton : public eng::Instance {
- public:
-  void on_draw(eng::Runtime& rt, const eng::ViewInfo&) override {
-    if (sprite >= 0) rt.draw_sprite(sprite, 0, x, y);
-  }
-};
-
-class QtYes : public QtButton {
+class QtYes : public ConfirmButton {
  public:
   void on_release(eng::Runtime& rt) override {
     if (alarm_running(0)) return;  // already on the way
     rt.play_sound("snd_click_2");
     if (G(rt).luxury > 4) {
-      set_alarm(0, 2);
+      count_down(2);
+      rt.activate_all();
     } else {
       // The message stops the game until it is dismissed.
       rt.message("Not enough Luxury!");
-      rt.destroy_all("o_qt_quest");
-      rt.destroy_all("o_qt_no");
+      close_dialogue(rt);
       rt.destroy(*this);
     }
-    rt.activate_all();
   }
   void on_alarm(eng::Runtime& rt, int) override {
     GameState& g = G(rt);
@@ -133,24 +115,20 @@ class QtYes : public QtButton {
     // the arrival.
     g.cyrcle_checking = 0;
     rt.create(d.title, d.x, d.y);
-    rt.destroy_all("o_qt_quest");
-    rt.destroy_all("o_qt_no");
+    close_dialogue(rt);
     rt.destroy(*this);
   }
 };
 
-class QtNo : public QtButton {
+class QtNo : public ConfirmButton {
  public:
   void on_release(eng::Runtime& rt) override {
-    if (alarm_running(0)) return;
+    if (!count_down(2)) return;
     rt.play_sound("snd_click_2");
     rt.activate_all();
-    set_alarm(0, 2);
   }
   void on_alarm(eng::Runtime& rt, int) override {
-    rt.destroy_all("o_qt_quest");
-    rt.destroy_all("o_qt_yes");
-    rt.activate_all();
+    close_dialogue(rt);
     rt.destroy(*this);
   }
 };
@@ -174,10 +152,10 @@ void register_quick_travel(eng::Registry& reg) {
   reg.object<Refusal>("o_qt_msg1").depth(-1000).row(&kNotYet);
   reg.object<Refusal>("o_qt_msg2").depth(-1000).row(&kFriendly);
   reg.object<Refusal>("o_qt_msg3").depth(-1000).row(&kDungeon);
-  reg.object<Question>("o_qt_quest").depth(-1000);
+  reg.object<Offer>("o_qt_quest").depth(-1000).row(&kOffer);
   reg.object<QtYes>("o_qt_yes").sprite("spr_butt_yes").depth(-1100);
   reg.object<QtNo>("o_qt_no").sprite("spr_butt_no").depth(-1100);
-  reg.object<QtEnabled>("o_qt_enabled").mask("spr_tile_mask").invisible().collides("o_Player");
+  reg.object<QtEnabled>("o_qt_enabled").mask("spr_tile_mask").invisible().collides("o_Player").trait(&kTouchLook);
   // At the journal's bottom right, made anew each time the journal is shown.
   if (eng::RoomDef* journal = reg.find_room("Journal_Room"))
     journal->placed.push_back({"o_q_tr_butt", 288, 568, 1, 1, {}});

@@ -23,6 +23,23 @@ bool hero_side_reach(eng::Runtime& rt, const eng::Instance& obj) {
          eng::segment_meets_box(hb, cx, cy, cx - 32, cy) || eng::segment_meets_box(hb, cx, cy, cx + 32, cy);
 }
 
+bool hero_below_reach(eng::Runtime& rt, const eng::Instance& obj) {
+  const eng::Instance* h = hero(rt);
+  if (!h) return false;
+  const eng::Box ob = obj.bbox();
+  return !ob.empty() && eng::segment_meets_box(h->bbox(), ob.cx(), ob.cy(), ob.cx(), ob.cy() + 32);
+}
+
+bool hero_in_reach(eng::Runtime& rt, const eng::Instance& obj, const Look& look) {
+  switch (look.kind) {
+    case Look::Kind::Near: return hero_around(rt, obj, look.threshold);
+    case Look::Kind::Side: return hero_side_reach(rt, obj);
+    case Look::Kind::Below: return hero_below_reach(rt, obj);
+    case Look::Kind::Touch: return hero_around(rt, obj, 1);
+  }
+  return false;
+}
+
 bool take_pulse(eng::Runtime& rt, double& look, bool in_reach) {
   look = in_reach ? 1 : 0;
   GameState& g = G(rt);

@@ -17,6 +17,31 @@ bool hero_around(eng::Runtime& rt, const eng::Instance& obj, double radius);
 // the middles of its four neighbour tiles.
 bool hero_side_reach(eng::Runtime& rt, const eng::Instance& obj);
 
+// The hero's box meets the segment from the object's centre to the middle
+// of the tile below: he stands right below it (as at a door).
+bool hero_below_reach(eng::Runtime& rt, const eng::Instance& obj);
+
+// How a map object notices the hero. Registered with its type as a trait, so
+// that the maps' own checks ask the game rather than keeping lists.
+struct Look {
+  enum class Kind {
+    Near,   // the gap between the boxes is below `threshold` (1: on it)
+    Side,   // on one of the four tiles beside it
+    Below,  // on the tile right below it
+    Touch,  // the moment the boxes overlap, without a tap
+  };
+  Kind kind = Kind::Near;
+  double threshold = 1;
+};
+inline constexpr Look kOnLook{Look::Kind::Near, 1};
+inline constexpr Look kSideLook{Look::Kind::Side, 0};
+inline constexpr Look kBelowLook{Look::Kind::Below, 0};
+inline constexpr Look kTouchLook{Look::Kind::Touch, 0};
+inline constexpr Look near_look(double threshold) { return Look{Look::Kind::Near, threshold}; }
+
+// The hero is in reach by that look (a touch: his box overlaps).
+bool hero_in_reach(eng::Runtime& rt, const eng::Instance& obj, const Look& look);
+
 // A map object's step: `look` records whether the hero is in reach; when he
 // is and the interaction pulse is up, the object takes the pulse (it goes back
 // to 0, so one tap works on one object) and true comes back: act now.

@@ -3,6 +3,7 @@
 #include "game/combat/enter_fight.hpp"
 #include "game/journal/quest_table.hpp"
 #include "game/map/map_windows.hpp"
+#include "game/map/reach.hpp"
 #include "game/shell/game_state.hpp"
 
 namespace game {
@@ -20,21 +21,6 @@ class EalethTrigger : public eng::Instance {
 // Her speech, closed by a tap on the window itself; the tap starts the fight.
 class EalethSpeech : public MapMessage {
  public:
-  void on_create(eng::Runtime& rt) override {
-    MapMessage::on_create(rt);
-    // The frame's corner, so that a tap on the frame is a tap on the window.
-    x = xx + 3;
-    y = yy + 30;
-  }
-  void on_release_anywhere(eng::Runtime&) override {}
-  void on_release(eng::Runtime& rt) override {
-    if (help != 1) return;
-    rt.activate_all();
-    rt.destroy_all("o_ealeth");  // she leaves the map now, not after the fight
-    // The map stays stopped while the fight runs, as behind the encounter
-    // window; this window stays awake to learn of the victory.
-    enter_fight(rt, 40);
-  }
   // Back from the won fight: the map runs again, and the window goes.
   void on_step(eng::Runtime& rt) override {
     if (G(rt).combat_helper != 1) return;
@@ -43,7 +29,14 @@ class EalethSpeech : public MapMessage {
   }
 
  protected:
-  double arm_frames() const override { return 2; }
+  bool closes_on_itself() const override { return true; }
+  void tapped(eng::Runtime& rt) override {
+    rt.activate_all();
+    rt.destroy_all("o_ealeth");  // she leaves the map now, not after the fight
+    // The map stays stopped while the fight runs, as behind the encounter
+    // window; this window stays awake to learn of the victory.
+    enter_fight(rt, 40);
+  }
   std::string title(eng::Runtime&) const override { return "Ealeth the Slaver"; }
   std::string text(eng::Runtime&) const override {
     return "So my scouts were right: you are still alive. It changes nothing. The age of chaos is coming, and "
@@ -62,7 +55,7 @@ void jungle_lair_setup(eng::Runtime& rt) {
 }
 
 void register_lair(eng::Registry& reg) {
-  reg.object<EalethTrigger>("o_eal_activate").mask("spr_tile_mask").invisible().collides("o_Player");
+  reg.object<EalethTrigger>("o_eal_activate").mask("spr_tile_mask").invisible().collides("o_Player").trait(&kTouchLook);
   // A message window: the hero's step after the won fight clears it away
   // even when it steps before the window does.
   reg.object<EalethSpeech>("o_ealeth_txt").parent("o_msg").mask("spr_msg_fr_lrg").depth(-1000);

@@ -1,0 +1,126 @@
+// "Cellar Troubles": the Mermaid's innkeeper offers work, the quest button
+// takes the hero down into the cellar, ten bat victories there clear it, and
+// the inn's Back or Rest pays for it (less if the innkeeper's chest was
+// robbed).
+#include "game/world/cellar.hpp"
+
+#include "game/journal/quest_table.hpp"
+#include "game/map/map_trigger.hpp"
+#include "game/world/inns.hpp"
+#include "game/world/journeys.hpp"
+#include "game/world/talk_window.hpp"
+
+namespace game {
+namespace {
+
+using quest::kCellar;
+
+constexpr double kBatsToClear = 10;
+constexpr double kCounted = 100;  // the count once it has acted
+
+double cellar(const GameState& g) { return g.side_q[kCellar]; }
+bool offered(const GameState& g) { return cellar(g) == 0.5; }
+// The quest button stands while the cellar is still to be entered.
+bool before_cellar(const GameState& g) { return cellar(g) == 0 || offered(g) || cellar(g) == 1; }
+bool after_cellar(const GameState& g) { return !before_cellar(g); }
+// Done, and whatever the table has no page of (left open by the caravan).
+bool greeting(const GameState& g) {
+  const double q = cellar(g);
+  return !(q == 0 || q == 0.5 || q == 1 || q == 1.5 || q == 1.6);
+}
+
+const TriggerRow kDoorRow{"o_inn_m", kDoor, "o_inn_m_talk"};
+
+const TalkRow kTalk{
+    " 'The Mermaid' Inn",
+    {{[](const GameState& g) { return cellar(g) == 0; },
+      "Welcome to the Mermaid! We have the best rooms in the area. And if you are a sellsword looking for work, I "
+      "might have something for you..."},
+     {offered,
+      "Last week, while cleaning the cellar, I found a crack in its northern wall. It has grown into a cave, and "
+      "frightening sounds come out of it at night. Explore it and clear it out, and I will pay you well in "
+      "Luxury."},
+     {[](const GameState& g) { return cellar(g) == 1; },
+      "Any news from the cellar? Or do you want a room?"},
+     {[](const GameState& g) { return cellar(g) == 1.5; },
+      "You cleared the giant bats out of my cellar! Thank you, friend. Here is your reward.##+10 Learning "
+      "Points#+20 Luxury"},
+     {[](const GameState& g) { return cellar(g) == 1.6; },
+      "The cellar is clear, I hear. But there is no reward for you: you already took it from my chest. No hard "
+      "feelings.##+5 Learning Points"},
+     {greeting, "Greetings, adventurer! A drink, or a clean room?"}},
+    {{nullptr, "o_inn_butt", 416},
+     {before_cellar, "o_innsq", 496},
+     {before_cellar, "o_inn_m_bk", 576},
+     {after_cellar, "o_inn_m_bk", 512}},
+    true};
+
+void settle(eng::Runtime& rt, double, double) { cellar_settlement(G(rt)); }
+const BackRow kBack{"snd_door_closed", settle};
+
+// "Quest" offers the work; "Enter#Cellar" takes the hero down 3 frames later.
+class CellarButton : public WindowButton {
+ public:
+  void on_release(eng::Runtime& rt) override {
+    GameState& g = G(rt);
+    if (cellar(g) == 0) {
+      g.quest_helper = 1;
+      g.side_q[kCellar] = 0.5;
+      return;
+    }
+    if (alarm_running(0)) {
+      // On the way down already. The button stands over the pad's centre
+      // button, which has just raised the pulse under the same tap: left up,
+      // it would open the inn's window again below the door and stop the
+      // way down behind it.
+      g.cyrcle_checking = 0;
+      return;
+    }
+    if (!(offered(g) || cellar(g) == 1)) return;
+    close_window(rt);
+    set_alarm(0, 3);
+  }
+  void on_alarm(eng::Runtime& rt, int) override {
+    set_out(rt, kIntoCellar);
+    G(rt).side_q[kCellar] = 1;
+    rt.destroy(*this);
+  }
+  // Red "Quest" before the offer, teal "Enter#Cellar" after it.
+  void on_draw(eng::Runtime& rt, const eng::ViewInfo& view) override {
+    if (view.index != 0) return;
+    if (sprite >= 0) rt.draw_sprite(sprite, 0, x, y);
+    const GameState& g = G(rt);
+    const char* text = cellar(g) == 0 ? "Quest" : (offered(g) || cellar(g) == 1) ? "Enter#Cellar" : "";
+    draw_centred(rt, "font_msg_2", x, y, text, cellar(g) == 0 ? kRed : kTeal);
+  }
+};
+
+// Counts the bats beaten in the cellar; acts once, when it sees the tenth.
+class BatCounter : public eng::Instance {
+ public:
+  void on_create(eng::Runtime& rt) override { G(rt).sq6_calc = 0; }
+  void on_step(eng::Runtime& rt) override {
+    GameState& g = G(rt);
+    if (g.sq6_calc != kBatsToClear) return;
+    set_alarm(0, 10);
+    g.sq6_calc = kCounted;
+  }
+  void on_alarm(eng::Runtime& rt, int) override {
+    GameState& g = G(rt);
+    g.side_q[kCellar] = g.side5_helper == 0 ? 1.5 : 1.6;
+    g.quest_helper = 1;
+    rt.destroy(*this);
+  }
+};
+
+}  // namespace
+
+void register_cellar(eng::Registry& reg) {
+  register_trigger(reg, kDoorRow);
+  register_talk_window(reg, kDoorRow.window, kTalk);
+  register_back(reg, "o_inn_m_bk", kBack);
+  reg.object<CellarButton>("o_innsq").sprite("spr_empty_button").depth(-1100);
+  reg.object<BatCounter>("o_inn_sqcalc").invisible();
+}
+
+}  // namespace game

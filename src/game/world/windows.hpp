@@ -1,0 +1,49 @@
+// The world's four kinds of window, and how a person, door or object on the
+// map opens one. Every kind stops the world when it opens (everything but the
+// window and what it makes afterwards: hero, pad, HUD, enemies, other
+// triggers) and releases it when it closes; each window owns its buttons and
+// has one close that removes them with it.
+//
+// The trigger (game/map/map_trigger.hpp): a TriggerRow names the object, its
+// kind (look, icon, opening sound: kTalker, kDoor, kBody, ...), the window it
+// makes at its place on the centre tap, its own picture and whether it blocks.
+//
+// message_window (MapMessage, game/map/map_windows.hpp): one page, armed a
+// frame after opening, closed by the first tap anywhere after that. Override
+// title(), text(), layout() (kStandardPage, kUpperPage, ...) or draw_page(),
+// and tapped() for what the closing tap does besides closing. The kind that
+// closes on a tap on itself: closes_on_itself() (needs the frame as mask).
+// The one-page messages of the world are rows of game/world/messages.cpp.
+//
+// talk_window (TalkWindow, game/world/talk_window.hpp): a TalkRow gives the
+// title, the pages, each with the quest test that shows it (tested every
+// frame), and the buttons, each with the test that makes it as the window
+// opens and its place (416; 496; 512 or 576 for Back). Buttons are
+// WindowButtons: BackButton (a BackRow: sound, the pending steps after the
+// close), TradeButton (game/world/shops.hpp), the inns' Rest, or a class of
+// the quest giver's own; a button's close_window() closes its window with
+// every other button, the world released.
+//
+//   const TalkRow kCaptain{"Guard Captain",
+//                          {{[](const GameState& g) { return g.main_q[1] == 1; }, "The gates..."}},
+//                          {{nullptr, "o_gcap_quest", 416}, {nullptr, "o_gcap_back", 512}}};
+//   register_talk_window(reg, "o_gcap_talk", kCaptain);
+//
+// paged_talk (PagedTalk, game/world/paged_talk.hpp): a PagedRow of pages,
+// advanced by taps ("TAP TO CONTINUE"), with the effect applied on the tap
+// after the last page and what else it closes; or choices (ChoiceRow
+// buttons) offered on the last page, each opening the next page window
+// (a follow_up row, which keeps the world stopped) or ending the dialogue.
+//
+// confirm_box (ConfirmBox, game/map/confirm_box.hpp): a ConfirmRow's question
+// with its yes and no buttons over the map view. Open it from a talk window's
+// button with open_confirm(rt, "o_..._questext", *this): its no then closes
+// the talk window behind it as well (close_dialogue()). Yes and no are
+// ConfirmButtons of their own class; count_down(3) starts yes's 3 frames.
+#pragma once
+
+#include "game/map/confirm_box.hpp"
+#include "game/map/map_trigger.hpp"
+#include "game/map/map_windows.hpp"
+#include "game/world/paged_talk.hpp"
+#include "game/world/talk_window.hpp"

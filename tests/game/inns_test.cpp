@@ -1,0 +1,236 @@
+// The inns' Rest and the Mermaid's cellar quest, at the doors the maps put
+// them behind.
+#include <gtest/gtest.h>
+
+#include "map_sandbox.hpp"
+
+namespace {
+
+using testing_support::MapSandbox;
+
+class Inns : public MapSandbox {
+ protected:
+  // Goes to the room and opens the door's window from the tile below it.
+  void open_door(const std::string& room, const std::string& door) {
+    enter(room);
+    const eng::Instance* d = rt().find(door);
+    ASSERT_NE(d, nullptr) << door;
+    stand(static_cast<int>(d->x) / 32, static_cast<int>(d->y) / 32 + 1);
+    audio().clear_log();
+    centre_tap();
+    run("wait 1");
+  }
+  void rest() { run("tapobj o_inn_butt\nwait 1"); }
+  void close_rest_message() { run("tapobj o_inn_rest_1\nwait 1"); }
+};
+
+TEST_F(Inns, ANightCostsSixLuxuryAndGivesBackThirtyHitPointsAtMost) {
+  struct Case {
+    const char* room;
+    const char* door;
+    const char* window;
+    const char* back;
+    const char* title;
+    double luxury, hp, max_hp;
+    double luxury_after, hp_after;
+  } cases[] = {
+      {"L_3", "o_forest_inn", "o_shop_finn_talk", "o_shop_finn_bbutt", "\"The Rat\" Inn", 6, 10, 50, 0, 40},
+      {"L_6_Shimal", "o_shimal_inn", "o_shop_4_talk", "o_shop_4_bbutt", "Spider's Web Inn", 20, 45, 50, 14, 50},
+      {"L_13_Miaron", "o_inn_m", "o_inn_m_talk", "o_inn_m_bk", " 'The Mermaid' Inn", 7, 1, 80, 1, 31},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.door);
+    g().luxury = c.luxury;
+    g().cur_hp = c.hp;
+    g().max_hp = c.max_hp;
+    open_door(c.room, c.door);
+    ASSERT_TRUE(rt().exists(c.window));
+    EXPECT_TRUE(played("snd_door_open"));
+    EXPECT_FALSE(player()->active());
+    EXPECT_TRUE(drawn_text(c.title));
+    EXPECT_TRUE(drawn_text("Rest : 6 Luxury#+ 30 H.Points"));
+    EXPECT_TRUE(drawn_text("Back"));
+    audio().clear_log();
+    rest();
+    EXPECT_TRUE(played("snd_door_closed"));
+    EXPECT_TRUE(played("snd_inn_rest"));
+    EXPECT_EQ(count_all(c.window) + count_all(c.back) + count_all("o_inn_butt") + count_all("o_innsq"), 0u);
+    ASSERT_TRUE(rt().exists("o_inn_rest_1"));
+    EXPECT_FALSE(player()->active());
+    EXPECT_EQ(g().luxury, c.luxury_after);
+    EXPECT_EQ(g().cur_hp, c.hp_after);
+    EXPECT_TRUE(drawn_text("You had a nice and confortable sleep. You feel rested!##You restored 30 Hit Points."));
+    EXPECT_TRUE(drawn_text("TAP TO CLOSE"));
+    // Closed by a tap on itself once armed, 2 frames after it opened.
+    run("tap 180 500");  // below its frame
+    EXPECT_TRUE(rt().exists("o_inn_rest_1"));
+    close_rest_message();
+    EXPECT_FALSE(rt().exists("o_inn_rest_1"));
+    EXPECT_TRUE(player()->active());
+    run("wait 10");
+  }
+}
+
+TEST_F(Inns, TheRestMessageCountsTapsFromTwoFramesOn) {
+  g().luxury = 6;
+  open_door("L_3", "o_forest_inn");
+  run("tapobj o_inn_butt");  // made in the tap's last frame but one
+  ASSERT_TRUE(rt().exists("o_inn_rest_1"));
+  EXPECT_EQ(field("o_inn_rest_1", "help"), 0);
+  run("wait 1");
+  EXPECT_EQ(field("o_inn_rest_1", "help"), 0);
+  run("wait 1");
+  EXPECT_EQ(field("o_inn_rest_1", "help"), 1);
+}
+
+TEST_F(Inns, RestAnywhereSettlesACellarClearedButThePlainBacksDoNot) {
+  struct Case {
+    const char* room;
+    const char* door;
+    const char* back;
+    double state, luxury;
+    double luxury_after, lp_gain, state_after;
+  } cases[] = {
+      {"L_6_Shimal", "o_shimal_inn", nullptr, 1.6, 10, 4, 5, 2},
+      {"L_3", "o_forest_inn", nullptr, 1.5, 6, 20, 10, 2},
+      {"L_3", "o_forest_inn", nullptr, 0.5, 6, 0, 0, 1},
+      {"L_3", "o_forest_inn", nullptr, 1, 6, 0, 0, 1},
+      {"L_3", "o_forest_inn", "o_shop_finn_bbutt", 1.6, 6, 6, 0, 1.6},
+      {"L_6_Shimal", "o_shimal_inn", "o_shop_4_bbutt", 1.5, 6, 6, 0, 1.5},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.door << " " << c.state << (c.back ? " Back" : " Rest"));
+    g().side_q[5] = c.state;
+    g().luxury = c.luxury;
+    const double lp = g().lp;
+    open_door(c.room, c.door);
+    if (c.back) {
+      run(std::string("tapobj ") + c.back + "\nwait 1");
+      EXPECT_EQ(count_all("o_inn_butt"), 0u);
+      EXPECT_TRUE(played("snd_door_closed"));
+    } else {
+      rest();
+      close_rest_message();
+    }
+    EXPECT_TRUE(player()->active());
+    EXPECT_EQ(g().luxury, c.luxury_after);
+    EXPECT_EQ(g().lp, lp + c.lp_gain);
+    EXPECT_EQ(g().side_q[5], c.state_after);
+    run("wait 70");
+  }
+}
+
+TEST_F(Inns, TheMermaidOffersTheCellarAndItsQuestButtonTakesTheHeroDown) {
+  open_door("L_13_Miaron", "o_inn_m");
+  ASSERT_TRUE(rt().exists("o_innsq"));
+  EXPECT_TRUE(drawn_text_containing("sellsword"));
+  EXPECT_TRUE(drawn_text("Quest"));
+  EXPECT_EQ(any("o_inn_m_bk")->y - rt().view(0).y, 576);
+  audio().clear_log();
+  run("tapobj o_innsq\nwait 1");
+  EXPECT_EQ(g().side_q[5], 0.5);
+  EXPECT_EQ(g().quest_helper, 1);
+  EXPECT_FALSE(played("snd_click_2"));
+  EXPECT_TRUE(rt().exists("o_inn_m_talk"));  // the window stays, with the request
+  EXPECT_TRUE(drawn_text_containing("crack in its northern wall"));
+  EXPECT_TRUE(drawn_text("Enter#Cellar"));
+  // Back accepts the work; the next visit offers the way down at once.
+  run("tapobj o_inn_m_bk\nwait 1");
+  EXPECT_EQ(g().side_q[5], 1);
+  EXPECT_EQ(count_all("o_innsq"), 0u);
+  run("wait 70");
+  open_door("L_13_Miaron", "o_inn_m");
+  EXPECT_TRUE(drawn_text_containing("news from the cellar"));
+  EXPECT_TRUE(drawn_text("Enter#Cellar"));
+  run("tapobj o_innsq");
+  EXPECT_EQ(count_all("o_inn_m_talk") + count_all("o_inn_butt") + count_all("o_inn_m_bk"), 0u);
+  EXPECT_TRUE(player()->active());
+  // A second tap, 2 frames later, changes nothing: not even through the
+  // centre button beneath it, below the inn's door.
+  run("tapobj o_innsq");
+  EXPECT_EQ(rt().room(), "L_13_Miaron");
+  EXPECT_FALSE(rt().exists("o_inn_m_talk"));
+  run("wait 1");  // 3 frames after the first
+  ASSERT_EQ(rt().room(), "L_Inn_basement");
+  EXPECT_EQ(player()->x, 400);
+  EXPECT_EQ(player()->y, 1552);
+  EXPECT_EQ(g().q_trav, 3);
+  EXPECT_EQ(g().side_q[5], 1);
+  EXPECT_EQ(g().cyrcle_checking, 0);
+  EXPECT_EQ(count_all("o_innsq"), 0u);
+  run("wait 1");
+  EXPECT_TRUE(drawn_text("Inn's Cellar"));
+}
+
+TEST_F(Inns, TenBatVictoriesInTheCellarClearItAndTheInnPaysForIt) {
+  g().side_q[5] = 1;
+  rt().goto_room("L_Inn_basement");
+  run("wait 2");
+  ASSERT_TRUE(rt().exists("o_inn_sqcalc"));
+  EXPECT_EQ(g().sq6_calc, 0);
+  // Nine victories (each adds one, as the battle does), a trip up, and down again.
+  g().sq6_calc = 9;
+  run("wait 5");
+  rt().goto_room("L_13_Miaron");
+  run("wait 2");
+  const std::string saved = rt().encode_snapshot();
+  std::string err;
+  ASSERT_TRUE(rt().decode_and_queue_snapshot(saved, &err)) << err;
+  run("wait 1");
+  rt().goto_room("L_Inn_basement");
+  run("wait 2");
+  EXPECT_EQ(g().sq6_calc, 9);  // the counter is made once, not again
+  g().sq6_calc += 1;           // the tenth
+  run("wait 1");
+  EXPECT_EQ(g().sq6_calc, 100);
+  EXPECT_EQ(g().side_q[5], 1);
+  run("wait 9");
+  EXPECT_EQ(g().side_q[5], 1);
+  run("wait 1");
+  EXPECT_EQ(g().side_q[5], 1.5);
+  EXPECT_FALSE(rt().exists("o_inn_sqcalc"));
+  run("wait 1");
+  EXPECT_TRUE(drawn_text("Quest"));
+  // More bats change nothing.
+  g().sq6_calc = 10;
+  run("wait 12");
+  EXPECT_EQ(g().side_q[5], 1.5);
+
+  // Back at the inn: the thanks and the reward, paid by its Back.
+  rt().goto_room("L_13_Miaron");
+  run("wait 70");
+  g().luxury = 3;
+  const double lp = g().lp;
+  open_door("L_13_Miaron", "o_inn_m");
+  EXPECT_TRUE(drawn_text_containing("+10 Learning Points#+20 Luxury"));
+  EXPECT_FALSE(rt().exists("o_innsq"));
+  EXPECT_EQ(any("o_inn_m_bk")->y - rt().view(0).y, 512);
+  run("tapobj o_inn_m_bk\nwait 1");
+  EXPECT_EQ(g().side_q[5], 2);
+  EXPECT_EQ(g().luxury, 23);
+  EXPECT_EQ(g().lp, lp + 10);
+  EXPECT_EQ(g().quest_helper, 0);  // the notice has been made
+  EXPECT_TRUE(rt().exists("o_quest_updated"));
+  // Done: no way down from the inn any more.
+  run("wait 70");
+  open_door("L_13_Miaron", "o_inn_m");
+  EXPECT_FALSE(rt().exists("o_innsq"));
+  EXPECT_TRUE(drawn_text_containing("A drink, or a clean room?"));
+}
+
+TEST_F(Inns, TheMermaidInAStateOfNoPageGreetsAndOffersRestAndBack) {
+  g().side_q[5] = 7;  // left open when the second caravan departed
+  open_door("L_13_Miaron", "o_inn_m");
+  ASSERT_TRUE(rt().exists("o_inn_m_talk"));
+  EXPECT_TRUE(drawn_text(" 'The Mermaid' Inn"));
+  EXPECT_TRUE(drawn_text_containing("A drink, or a clean room?"));
+  EXPECT_TRUE(rt().exists("o_inn_butt"));
+  EXPECT_FALSE(rt().exists("o_innsq"));
+  EXPECT_EQ(any("o_inn_m_bk")->y - rt().view(0).y, 512);
+  run("tapobj o_inn_m_bk\nwait 1");
+  EXPECT_FALSE(rt().exists("o_inn_m_talk"));
+  EXPECT_EQ(g().side_q[5], 7);
+  EXPECT_TRUE(player()->active());
+}
+
+}  // namespace
