@@ -1,6 +1,6 @@
-// The game itself under load: the largest map room with everything placed,
-// stepped headless and drawn into the software picture; a room switch and a
-// save.
+// The game itself under load: the largest map room (or the one named on the
+// command line) with everything placed, stepped headless and drawn into the
+// software picture; a room switch and a save.
 #include <cstdio>
 #include <filesystem>
 
@@ -9,7 +9,7 @@
 #include "game/map/map_rooms.hpp"
 #include "platform/screenshot.hpp"
 
-int main() {
+int main(int argc, char** argv) {
   bench::BenchGame app("shimal-bench-map");
   eng::Runtime& rt = *app.rt;
   eng::Registry& reg = app.reg;
@@ -19,6 +19,13 @@ int main() {
   for (const auto& name : game::map_room_names()) {
     const eng::RoomDef* r = reg.find_room(name);
     if (r->width * r->height > area) area = r->width * r->height, largest = name;
+  }
+  if (argc > 1) {
+    if (!reg.find_room(argv[1])) {
+      std::fprintf(stderr, "bench_map: no map room named %s\n", argv[1]);
+      return 2;
+    }
+    largest = argv[1];
   }
   // A new game on the first map room, the opening popup closed, then the hero
   // carried into the largest room.

@@ -10,16 +10,6 @@ using testing_support::MapSandbox;
 
 class Inns : public MapSandbox {
  protected:
-  // Goes to the room and opens the door's window from the tile below it.
-  void open_door(const std::string& room, const std::string& door) {
-    enter(room);
-    const eng::Instance* d = rt().find(door);
-    ASSERT_NE(d, nullptr) << door;
-    stand(static_cast<int>(d->x) / 32, static_cast<int>(d->y) / 32 + 1);
-    audio().clear_log();
-    centre_tap();
-    run("wait 1");
-  }
   void rest() { run("tapobj o_inn_butt\nwait 1"); }
   void close_rest_message() { run("tapobj o_inn_rest_1\nwait 1"); }
 };
@@ -69,6 +59,37 @@ TEST_F(Inns, ANightCostsSixLuxuryAndGivesBackThirtyHitPointsAtMost) {
     EXPECT_TRUE(player()->active());
     run("wait 10");
   }
+}
+
+TEST_F(Inns, WithFiveLuxuryTheInnSaysSoAndNothingIsPaidOrHealed) {
+  g().luxury = 5;
+  g().cur_hp = 20;
+  open_door("L_3", "o_forest_inn");
+  rest();
+  EXPECT_EQ(count_all("o_shop_finn_talk") + count_all("o_shop_finn_bbutt") + count_all("o_inn_butt"), 0u);
+  EXPECT_FALSE(rt().exists("o_inn_rest_1"));
+  ASSERT_TRUE(rt().exists("o_not_lux_msg"));
+  EXPECT_FALSE(player()->active());
+  run("wait 1");
+  EXPECT_TRUE(drawn_text("Not enough Luxury!"));
+  EXPECT_FALSE(played("snd_inn_rest"));
+  run("tap 180 150\nwait 1");  // anywhere
+  EXPECT_FALSE(rt().exists("o_not_lux_msg"));
+  EXPECT_TRUE(player()->active());
+  EXPECT_EQ(g().luxury, 5);
+  EXPECT_EQ(g().cur_hp, 20);
+
+  // Refused, and then paid for the cellar all the same: the test comes first.
+  run("wait 10");
+  g().luxury = 3;
+  g().side_q[5] = 1.5;
+  const double lp = g().lp;
+  open_door("L_3", "o_forest_inn");
+  rest();
+  EXPECT_TRUE(rt().exists("o_not_lux_msg"));
+  EXPECT_EQ(g().luxury, 23);
+  EXPECT_EQ(g().lp, lp + 10);
+  EXPECT_EQ(g().side_q[5], 2);
 }
 
 TEST_F(Inns, TheRestMessageCountsTapsFromTwoFramesOn) {
@@ -125,7 +146,7 @@ TEST_F(Inns, TheMermaidOffersTheCellarAndItsQuestButtonTakesTheHeroDown) {
   ASSERT_TRUE(rt().exists("o_innsq"));
   EXPECT_TRUE(drawn_text_containing("sellsword"));
   EXPECT_TRUE(drawn_text("Quest"));
-  EXPECT_EQ(any("o_inn_m_bk")->y - rt().view(0).y, 576);
+  EXPECT_EQ(button_y("o_inn_m_bk"), 576);
   audio().clear_log();
   run("tapobj o_innsq\nwait 1");
   EXPECT_EQ(g().side_q[5], 0.5);
@@ -204,7 +225,7 @@ TEST_F(Inns, TenBatVictoriesInTheCellarClearItAndTheInnPaysForIt) {
   open_door("L_13_Miaron", "o_inn_m");
   EXPECT_TRUE(drawn_text_containing("+10 Learning Points#+20 Luxury"));
   EXPECT_FALSE(rt().exists("o_innsq"));
-  EXPECT_EQ(any("o_inn_m_bk")->y - rt().view(0).y, 512);
+  EXPECT_EQ(button_y("o_inn_m_bk"), 512);
   run("tapobj o_inn_m_bk\nwait 1");
   EXPECT_EQ(g().side_q[5], 2);
   EXPECT_EQ(g().luxury, 23);
@@ -226,11 +247,95 @@ TEST_F(Inns, TheMermaidInAStateOfNoPageGreetsAndOffersRestAndBack) {
   EXPECT_TRUE(drawn_text_containing("A drink, or a clean room?"));
   EXPECT_TRUE(rt().exists("o_inn_butt"));
   EXPECT_FALSE(rt().exists("o_innsq"));
-  EXPECT_EQ(any("o_inn_m_bk")->y - rt().view(0).y, 512);
+  EXPECT_EQ(button_y("o_inn_m_bk"), 512);
   run("tapobj o_inn_m_bk\nwait 1");
   EXPECT_FALSE(rt().exists("o_inn_m_talk"));
   EXPECT_EQ(g().side_q[5], 7);
   EXPECT_TRUE(player()->active());
+}
+
+TEST_F(Inns, TheInnkeepersChestCanBeRobbedOnceForALootSourceOfItsOwn) {
+  struct Case {
+    double before, after;  // the cellar quest
+  } cases[] = {{1, 1}, {1.5, 1.6}, {2, 2}};
+  enter("L_13_Miaron");
+  const std::string untouched = rt().encode_snapshot();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.before);
+    std::string err;
+    ASSERT_TRUE(rt().decode_and_queue_snapshot(untouched, &err)) << err;
+    run("wait 2");
+    g().side_q[5] = c.before;
+    const eng::Instance* chest = rt().find("o_inn_cquest");
+    ASSERT_NE(chest, nullptr);
+    const double cx = chest->x, cy = chest->y;
+    const int col = static_cast<int>(cx) / 32, row = static_cast<int>(cy) / 32;
+    stand(col, row + 1);
+    EXPECT_TRUE(drawn_sprite("spr_chest_2"));
+    EXPECT_TRUE(drawn_sprite("spr_chest_1"));  // the chest icon on the centre button
+    run("tapobj o_butt_up\nwait 1");          // it stands in the way
+    EXPECT_EQ(player()->y, 32 * (row + 1) + 16);
+    audio().clear_log();
+    centre_tap();
+    ASSERT_TRUE(rt().exists("o_inn_cquestext"));
+    EXPECT_FALSE(played("snd_chest"));
+    EXPECT_FALSE(player()->active());
+    run("wait 1");
+    EXPECT_TRUE(drawn_text("Steal from Innkeeper's chest?"));
+    // No: nothing changes, and the chest asks again at the next tap.
+    run("tapobj o_cqno\nwait 1");
+    EXPECT_EQ(count_all("o_inn_cquestext") + count_all("o_inn_cqyes"), 0u);
+    EXPECT_EQ(g().cyrcle_checking, 0);
+    EXPECT_TRUE(rt().exists("o_inn_cquest"));
+    EXPECT_EQ(g().side5_helper, 0);
+    EXPECT_EQ(g().side_q[5], c.before);
+    run("wait 10");
+    centre_tap();
+    ASSERT_TRUE(rt().exists("o_inn_cquestext"));
+    run("wait 1\ntapobj o_inn_cqyes");
+    // Yes: the new source opens the loot room at once.
+    EXPECT_EQ(g().side5_helper, 1);
+    EXPECT_EQ(g().side_q[5], c.after);
+    EXPECT_EQ(g().cyrcle_checking, 0);
+    EXPECT_EQ(g().quest_helper, 0);
+    ASSERT_EQ(rt().room(), "Loot_Room");
+    EXPECT_EQ(g().loot_lux, 15);
+    EXPECT_EQ(g().loot_item_1, 102);
+    EXPECT_EQ(g().loot_type, 4);
+    run("tapobj o_butt_eq_back\nwait 1");
+    ASSERT_EQ(rt().room(), "L_13_Miaron");
+    EXPECT_FALSE(rt().exists("o_inn_cquest"));
+    ASSERT_TRUE(rt().exists("o_chest_inn"));
+    EXPECT_EQ(any("o_chest_inn")->x, cx);
+    EXPECT_EQ(any("o_chest_inn")->y, cy);
+    EXPECT_FALSE(rt().exists("o_inn_cquestext"));
+    // A saved game keeps it so.
+    const std::string saved = rt().encode_snapshot();
+    ASSERT_TRUE(rt().decode_and_queue_snapshot(saved, &err)) << err;
+    run("wait 2");
+    EXPECT_FALSE(rt().exists("o_inn_cquest"));
+    EXPECT_TRUE(rt().exists("o_chest_inn"));
+  }
+}
+
+TEST_F(Inns, ATheftBeforeTheTenthBatLeavesOnlyTheSmallReward) {
+  g().side_q[5] = 1;
+  g().side5_helper = 1;  // the chest robbed on the way down
+  enter("L_Inn_basement");
+  g().sq6_calc = 10;
+  run("wait 11");
+  EXPECT_EQ(g().side_q[5], 1.6);
+  enter("L_13_Miaron");
+  run("wait 70");
+  g().luxury = 0;
+  const double lp = g().lp;
+  open_door("L_13_Miaron", "o_inn_m");
+  EXPECT_TRUE(drawn_text_containing("you already took it from my chest"));
+  EXPECT_TRUE(drawn_text_containing("+5 Learning Points"));
+  run("tapobj o_inn_m_bk\nwait 1");
+  EXPECT_EQ(g().side_q[5], 2);
+  EXPECT_EQ(g().lp, lp + 5);
+  EXPECT_EQ(g().luxury, 0);
 }
 
 }  // namespace

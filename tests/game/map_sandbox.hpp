@@ -42,6 +42,19 @@ class MapSandbox : public GameTest {
     run("wait 2");
     ASSERT_EQ(rt().room(), room);
   }
+  // Goes to the room and opens a door's window from the tile below it, the
+  // sounds heard so far forgotten.
+  void open_door(const std::string& room, const std::string& door) {
+    enter(room);
+    const eng::Instance* d = rt().find(door);
+    ASSERT_NE(d, nullptr) << door;
+    stand(static_cast<int>(d->x) / 32, static_cast<int>(d->y) / 32 + 1);
+    audio().clear_log();
+    centre_tap();
+    run("wait 1");
+  }
+  // Where a window's button stands below view 0's origin.
+  double button_y(const std::string& button) { return any(button)->y - rt().view(0).y; }
   // The hero on the centre of tile (c, r).
   void hero_at(int c, int r) {
     player()->x = 32 * c + 16;

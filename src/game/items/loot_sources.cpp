@@ -138,11 +138,7 @@ class LootSource : public eng::Instance {
       draw_centre_icon(rt, view, "spr_qmark_icon");
       return;
     }
-    // The chest over a dark disc, both centred on the centre button.
-    double ix, iy;
-    centre_icon_place(rt, ix, iy);
-    rt.draw_sprite("spr_emp_48", 0, ix - 8, iy - 8);
-    rt.draw_sprite("spr_chest_1", 0, ix, iy);
+    draw_chest_icon(rt, view);
   }
 
   void take_luxury() { r_lux = 0; }
@@ -192,6 +188,13 @@ class LootHelper : public eng::Instance {
 };
 
 }  // namespace
+
+void draw_chest_icon(eng::Runtime& rt, const eng::ViewInfo& view) {
+  double ix, iy;
+  if (view.index != 0 || !centre_icon_place(rt, ix, iy)) return;
+  rt.draw_sprite("spr_emp_48", 0, ix - 8, iy - 8);
+  rt.draw_sprite("spr_chest_1", 0, ix, iy);
+}
 
 void register_loot_sources(eng::Registry& reg) {
   reg.group("o_chest_parent").parent("o_b_parent");  // chests stand in the way

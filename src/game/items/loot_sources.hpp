@@ -6,8 +6,12 @@
 #pragma once
 
 #include "engine/registry.hpp"
+#include "engine/runtime.hpp"
 
 namespace game {
+
+// The chest over a dark disc, both centred on the centre button (view 0).
+void draw_chest_icon(eng::Runtime& rt, const eng::ViewInfo& view);
 
 void register_loot_sources(eng::Registry& reg);
 

@@ -3,6 +3,8 @@
 // send the hero to Miaron.
 #include "game/world/alchemist.hpp"
 
+#include "game/items/item_catalogue.hpp"
+#include "game/items/item_places.hpp"
 #include "game/journal/quest_table.hpp"
 #include "game/map/map_trigger.hpp"
 #include "game/world/shops.hpp"
@@ -14,7 +16,6 @@ namespace {
 using namespace quest;
 
 constexpr double kCurePrice = 50;
-constexpr double kVelvetMushroom = 205;
 
 bool first_meeting(const GameState& g) { return g.main_q[kAlchemist] == 1; }
 bool diagnosed(const GameState& g) { return g.main_q[kAlchemist] == 1.5; }
@@ -99,8 +100,7 @@ void back_settles(eng::Runtime& rt, double x, double y) {
     g.main_q[kAlchemist] = 2;
   }
   if (g.main_q[kRestoringPast] == 1.5) {
-    for (double& item : g.inv_slot)
-      if (item == kVelvetMushroom) item = 0;
+    take_every(g.inv_slot, item::kVelvetMushroom);
     rt.create("o_rest_mem_msg", x, y);
   }
 }

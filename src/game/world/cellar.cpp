@@ -4,7 +4,9 @@
 // robbed).
 #include "game/world/cellar.hpp"
 
+#include "game/items/loot_sources.hpp"
 #include "game/journal/quest_table.hpp"
+#include "game/map/confirm_box.hpp"
 #include "game/map/map_trigger.hpp"
 #include "game/world/inns.hpp"
 #include "game/world/journeys.hpp"
@@ -113,6 +115,55 @@ class BatCounter : public eng::Instance {
   }
 };
 
+// The innkeeper's chest in the inn's yard: from beside it a tap asks whether
+// to rob it (the pulse stays up, as for every chest).
+class InnkeepersChest : public eng::Instance {
+ public:
+  void on_release_anywhere(eng::Runtime& rt) override {
+    if (G(rt).cyrcle_checking == 1 && hero_side_reach(rt, *this)) rt.create("o_inn_cquestext", x, y);
+  }
+  void on_draw(eng::Runtime& rt, const eng::ViewInfo& view) override {
+    if (view.index == 1) {
+      if (sprite >= 0) rt.draw_sprite(sprite, 0, x, y);
+    } else if (hero_side_reach(rt, *this)) {
+      draw_chest_icon(rt, view);
+    }
+  }
+};
+
+const ConfirmRow kTheft{"Steal from Innkeeper's chest?", "o_inn_cqyes", "o_cqno"};
+
+// Yes: the chest becomes a loot source that opens at once; the quest's
+// reward shrinks.
+class TheftYes : public ConfirmButton {
+ public:
+  void on_release(eng::Runtime& rt) override {
+    GameState& g = G(rt);
+    double cx, cy;
+    owner_place(rt, cx, cy);  // the question stands on the chest
+    close_dialogue(rt);
+    rt.create("o_chest_inn", cx, cy);
+    rt.destroy_all("o_inn_cquest");
+    g.chest_special = 1;
+    g.side5_helper = 1;
+    if (cellar(g) == 1.5) g.side_q[kCellar] = 1.6;
+    // The chest's tap raised the pulse: spent, it must not reopen the new
+    // source when the hero is back from the loot room.
+    g.cyrcle_checking = 0;
+    rt.destroy(*this);
+  }
+};
+
+// No: the chest stays, to be asked again by a new tap.
+class TheftNo : public ConfirmButton {
+ public:
+  void on_release(eng::Runtime& rt) override {
+    G(rt).cyrcle_checking = 0;
+    close_dialogue(rt);
+    rt.destroy(*this);
+  }
+};
+
 }  // namespace
 
 void register_cellar(eng::Registry& reg) {
@@ -121,6 +172,11 @@ void register_cellar(eng::Registry& reg) {
   register_back(reg, "o_inn_m_bk", kBack);
   reg.object<CellarButton>("o_innsq").sprite("spr_empty_button").depth(-1100);
   reg.object<BatCounter>("o_inn_sqcalc").invisible();
+  // Used from beside it, so it stands in the way like every chest.
+  reg.object<InnkeepersChest>("o_inn_cquest").parent("o_b_parent").sprite("spr_chest_2").depth(-150).trait(&kSideLook);
+  reg.object<ConfirmBox>("o_inn_cquestext").depth(-1000).row(&kTheft);
+  reg.object<TheftYes>("o_inn_cqyes").sprite("spr_butt_yes").depth(-1100);
+  reg.object<TheftNo>("o_cqno").sprite("spr_butt_no").depth(-1100);
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 // The one Rest button serves every inn window and the jungle quartermaster's.
 #include "game/world/inns.hpp"
 
+#include "game/items/item_notices.hpp"
 #include "game/journal/quest_table.hpp"
 #include "game/map/map_trigger.hpp"
 #include "game/world/talk_window.hpp"
@@ -36,7 +37,8 @@ class RestButton : public CaptionButton<RestRow> {
     const bool paid = g.luxury > kRestPrice - 1;
     rt.play_sound("snd_door_closed");
     close_window(rt);
-    rt.create(paid ? "o_inn_rest_1" : "o_not_lux_msg", x, y);
+    if (paid) rt.create("o_inn_rest_1", x, y);
+    else make_notice(rt, "o_not_lux_msg", x, y);
     cellar_settlement(g);
     rt.destroy(*this);
   }

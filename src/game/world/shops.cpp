@@ -2,8 +2,8 @@
 // trader number to the trade room.
 #include "game/world/shops.hpp"
 
+#include "game/items/trade_room.hpp"
 #include "game/map/map_trigger.hpp"
-#include "game/shell/game_state.hpp"
 
 namespace game {
 namespace {
@@ -45,14 +45,10 @@ const ShopRow kShops[] = {
 
 void TradeButton::on_release(eng::Runtime& rt) {
   const TradeRow& r = row();
-  GameState& g = G(rt);
   rt.play_sound("snd_click_2");
   close_window(rt);  // the map room is released, not left stopped
-  g.trader = r.trader;
+  open_trade_room(rt, r.trader);
   if (r.after) r.after(rt);
-  g.roomid = rt.room();
-  rt.goto_room("Trade_Room");
-  if (eng::Instance* p = rt.find("o_Player")) p->visible = false;
   rt.destroy(*this);
 }
 

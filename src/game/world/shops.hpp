@@ -12,7 +12,7 @@ void register_shops(eng::Registry& reg);
 
 // Trade: its window closed with the world running, the trade room of
 // `trader` opened; back on the map the hero stands where he was. `after`
-// runs once the world runs again, before the switch.
+// runs once the world runs again, before the room changes.
 struct TradeRow {
   double trader;
   void (*after)(eng::Runtime& rt) = nullptr;
