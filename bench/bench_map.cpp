@@ -1,6 +1,7 @@
 // The game itself under load: the largest map room (or the one named on the
 // command line) with everything placed, stepped headless and drawn into the
-// software picture; a room switch and a save.
+// software picture; a room switch and a save; then a game that has visited
+// every map room, saved and loaded.
 #include <cstdio>
 #include <filesystem>
 
@@ -59,5 +60,25 @@ int main(int argc, char** argv) {
   std::printf("room switch:      %8.2f ms      (target 20)\n", switch_ms);
   const double save_ms = bench::milliseconds([&] { rt.save_snapshot("bench", &err); }, 10);
   std::printf("save:             %8.2f ms      (target 20), %zu bytes\n", save_ms, rt.encode_snapshot().size());
+
+  // Every map room made and kept, as in a game played to its end.
+  for (const auto& name : game::map_room_names()) {
+    rt.goto_room(name);
+    rt.frame();
+  }
+  size_t kept = 0;
+  const std::string bytes = rt.encode_snapshot();
+  for (const auto& name : game::map_room_names()) kept += reg.find_room(name)->placed.size();
+  std::printf("every room visited: %zu rooms, %zu placed instances\n", game::map_room_names().size(), kept);
+  const double encode_ms = bench::milliseconds([&] { (void)rt.encode_snapshot(); });
+  const double all_save_ms = bench::milliseconds([&] { rt.save_snapshot("bench", &err); }, 10);
+  const double load_ms = bench::milliseconds([&] {
+    if (!rt.load_snapshot("bench", &err)) std::printf("load failed: %s\n", err.c_str());
+    rt.frame();  // swapped in at the end of it
+  });
+  std::printf("  snapshot:       %8.1f KB      (target 400)\n", bytes.size() / 1024.0);
+  std::printf("  encode:         %8.2f ms\n", encode_ms);
+  std::printf("  save:           %8.2f ms      (target 8, written and flushed to disk)\n", all_save_ms);
+  std::printf("  load:           %8.2f ms      (target 8, read, checked and swapped in)\n", load_ms);
   return 0;
 }

@@ -14,5 +14,5 @@ ensure_packages() {
 }
 
 BUILD_PACKAGES=(build-essential cmake pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  nlohmann-json3-dev libfontconfig-dev fonts-dejavu-core libvorbis-dev)
+  nlohmann-json3-dev zlib1g-dev libfontconfig-dev fonts-dejavu-core libvorbis-dev)
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev)

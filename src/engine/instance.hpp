@@ -142,6 +142,7 @@ class Instance {
 
  private:
   friend class Runtime;
+  friend class SnapshotCodec;
   friend void visit_builtins(Instance& in, FieldVisitor& v, Runtime& rt);
   static constexpr double kOff = -1e300;
 
@@ -152,6 +153,7 @@ class Instance {
   bool destroyed_ = false;
   bool under_pointer_ = false;
   uint64_t joined_phase_ = 0;  // phase in which it was made or woken
+  int placed_ = -1;            // its place in its room's list of placed instances; -1 made otherwise
   std::array<double, kAlarmCount> alarms_{kOff, kOff, kOff, kOff, kOff, kOff, kOff, kOff, kOff, kOff, kOff, kOff};
   int firing_alarm_ = -1;      // the alarm whose handler runs now
   double firing_residual_ = 0;  // its overshoot, kept if re-armed

@@ -34,6 +34,11 @@ struct ObjectType {
   double image_speed = 0;
   bool visible = true;
   bool persistent = false;
+  // Scenery of the maps (walls): an instance that a room's definition placed
+  // and that is still just as placed is left out of a snapshot and made again
+  // from the definition on load. Such a type has no fields of its own and is
+  // not persistent; one changed in play is saved like any other.
+  bool fixed = false;
   std::vector<std::string> collides_with;
   std::vector<int> collide_types;
 

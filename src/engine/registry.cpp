@@ -51,6 +51,21 @@ std::vector<std::string> Registry::finalize() {
       p = p->parent;
     }
     if (p) problems.push_back(t->name + ": its groups form a loop");
+    if (t->fixed) {
+      class Counter : public FieldVisitor {
+       public:
+        using FieldVisitor::field;
+        int n = 0;
+        void field(std::string_view, double&) override { ++n; }
+        void field(std::string_view, int64_t&) override { ++n; }
+        void field(std::string_view, bool&) override { ++n; }
+        void field(std::string_view, std::string&) override { ++n; }
+        void field(std::string_view, std::span<double>) override { ++n; }
+        void field(std::string_view, std::vector<double>&) override { ++n; }
+      } own;
+      t->make()->fields(own);
+      if (own.n > 0 || t->persistent) problems.push_back(t->name + ": fixed scenery with fields of its own or persistent");
+    }
     t->collide_types.clear();
     for (const auto& c : t->collides_with) {
       const int ix = type_index(c);

@@ -31,6 +31,7 @@ class TypeBuilder {
   TypeBuilder& image_speed(double s) { t_.image_speed = s; return *this; }
   TypeBuilder& invisible() { t_.visible = false; return *this; }
   TypeBuilder& persistent() { t_.persistent = true; return *this; }
+  TypeBuilder& fixed() { t_.fixed = true; return *this; }
   TypeBuilder& collides(std::string other) { t_.collides_with.push_back(std::move(other)); return *this; }
   template <class R>
   TypeBuilder& row(const R* r) {

@@ -101,18 +101,22 @@ void Runtime::start() {
 
 int Runtime::type_ix(std::string_view object) const { return registry_.type_index(object); }
 
-void Runtime::init_instance(Instance& in, const ObjectType& t, double x, double y) {
+void Runtime::set_type_defaults(Instance& in, const ObjectType& t) {
   in.type_ = &t;
   in.rt_ = this;
-  in.id_ = ++world_.last_id;
-  in.x = in.xstart = x;
-  in.y = in.ystart = y;
   in.sprite = assets_.sprite(t.sprite_name);
   in.mask = assets_.sprite(t.mask_name);
   in.depth = t.depth;
   in.image_speed = t.image_speed;
   in.visible = t.visible;
   in.persistent = t.persistent;
+}
+
+void Runtime::init_instance(Instance& in, const ObjectType& t, double x, double y) {
+  set_type_defaults(in, t);
+  in.id_ = ++world_.last_id;
+  in.x = in.xstart = x;
+  in.y = in.ystart = y;
   in.joined_phase_ = phase_;
 }
 
@@ -644,10 +648,12 @@ void Runtime::enter_room(const std::string& name) {
   } else {
     world_.views = {};
     update_views();
-    for (const PlacedInstance& p : def->placed) {
+    for (size_t i = 0; i < def->placed.size(); ++i) {
+      const PlacedInstance& p = def->placed[i];
       const ObjectType* t = registry_.find_type(p.object);
       if (!t) continue;  // reported when the room was read
       create_typed(*t, p.x, p.y, [&](Instance& in) {
+        in.placed_ = static_cast<int>(i);
         in.image_xscale = p.xscale;
         in.image_yscale = p.yscale;
         for (const auto& [k, v] : p.properties) apply_property(in, k, v);

@@ -57,6 +57,7 @@ struct Dialog {
 };
 
 class Runtime;
+class SnapshotCodec;
 void visit_builtins(Instance& in, FieldVisitor& v, Runtime& rt);
 
 class Runtime {
@@ -252,6 +253,7 @@ class Runtime {
   uint64_t phase() const { return phase_; }
 
  private:
+  friend class SnapshotCodec;
   struct ViewState {
     double x = 0, y = 0;
   };
@@ -277,6 +279,7 @@ class Runtime {
   }
   int type_ix(std::string_view object) const;
   bool matches(const Instance* in, int type) const { return in->type_->kind_of[type] != 0; }
+  void set_type_defaults(Instance& in, const ObjectType& t);
   void init_instance(Instance& in, const ObjectType& t, double x, double y);
   Instance& create_typed(const ObjectType& t, double x, double y, const std::function<void(Instance&)>& init);
 

@@ -1,14 +1,21 @@
 // The whole-game snapshot: every global, every kept room that has been made
-// (with all its instances), the current room and its instances, the id counter.
+// (with its instances), the current room and its instances, the id counter and
+// the random generator.
 //
 // File: "SHIMALSV", u32 format version, u64 payload length, u32 CRC-32 of the
 // payload, payload. Every field is stored with its name and kind, so a field
-// added later reads back as its default from older files.
+// added later reads back as its default from older files. An instance's
+// built-in fields are stored only where they differ from a fresh instance of
+// its type, and scenery still as its room's definition placed it (the walls)
+// is stored as runs of ids and is made again from the definition on load.
+#include <zlib.h>
+
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "engine/log.hpp"
@@ -18,7 +25,7 @@ namespace eng {
 namespace {
 
 constexpr char kMagic[8] = {'S', 'H', 'I', 'M', 'A', 'L', 'S', 'V'};
-constexpr uint32_t kVersion = 2;
+constexpr uint32_t kVersion = 3;
 constexpr size_t kHeader = 8 + 4 + 8 + 4;
 // Limits far above what a game holds, so a damaged or hostile file cannot make
 // the reader take more than a little memory.
@@ -30,19 +37,15 @@ constexpr uint32_t kMaxRooms = 1000;
 
 enum Tag : uint8_t { kReal = 1, kInt = 2, kBool = 3, kString = 4, kArray = 5 };
 
-uint32_t crc32(std::string_view data) {
-  static const auto table = [] {
-    std::array<uint32_t, 256> t{};
-    for (uint32_t i = 0; i < 256; ++i) {
-      uint32_t c = i;
-      for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-      t[i] = c;
-    }
-    return t;
-  }();
-  uint32_t c = 0xFFFFFFFFu;
-  for (unsigned char b : data) c = table[(c ^ b) & 0xFF] ^ (c >> 8);
-  return c ^ 0xFFFFFFFFu;
+uint32_t checksum(std::string_view data) {
+  uLong c = crc32(0L, Z_NULL, 0);
+  // zlib takes at most 4 GB a call; a payload is far smaller, but stay exact.
+  while (!data.empty()) {
+    const size_t n = std::min<size_t>(data.size(), 1u << 30);
+    c = crc32(c, reinterpret_cast<const Bytef*>(data.data()), static_cast<uInt>(n));
+    data.remove_prefix(n);
+  }
+  return static_cast<uint32_t>(c);
 }
 
 class Writer {
@@ -111,37 +114,6 @@ class Reader {
   bool ok_ = true;
 };
 
-// Writes one block of named fields.
-class WriteVisitor : public FieldVisitor {
- public:
-  using FieldVisitor::field;
-  // A value that is not a number is stored as 0: the reader refuses such
-  // values, and a save must always load.
-  void field(std::string_view name, double& v) override { head(name, kReal), body_.f64(std::isfinite(v) ? v : 0); }
-  void field(std::string_view name, int64_t& v) override { head(name, kInt), body_.i64(v); }
-  void field(std::string_view name, bool& v) override { head(name, kBool), body_.u8(v ? 1 : 0); }
-  void field(std::string_view name, std::string& v) override { head(name, kString), body_.str(v); }
-  void field(std::string_view name, std::span<double> v) override {
-    head(name, kArray);
-    body_.u32(static_cast<uint32_t>(v.size()));
-    for (double d : v) body_.f64(std::isfinite(d) ? d : 0);
-  }
-  void field(std::string_view name, std::vector<double>& v) override { field(name, std::span<double>(v)); }
-  void finish(Writer& w) {
-    w.u32(count_);
-    w.out += body_.out;
-  }
-
- private:
-  void head(std::string_view name, Tag t) {
-    ++count_;
-    body_.str(name);
-    body_.u8(t);
-  }
-  Writer body_;
-  uint32_t count_ = 0;
-};
-
 struct Record {
   std::string name;
   uint8_t tag = 0;
@@ -149,6 +121,102 @@ struct Record {
   int64_t integer = 0;
   std::string text;
   std::vector<double> array;
+};
+
+double finite(double v) { return std::isfinite(v) ? v : 0; }
+
+// Writes one block of named fields. With a base (the same fields in the same
+// order, as CaptureVisitor takes them), only the fields that differ from it.
+// With a placed instance too, the base's place and scale are the placed ones.
+class WriteVisitor : public FieldVisitor {
+ public:
+  WriteVisitor() = default;
+  explicit WriteVisitor(const std::vector<Record>* base, const PlacedInstance* placed = nullptr)
+      : base_(base), placed_(placed) {}
+  using FieldVisitor::field;
+  // A value that is not a number is stored as 0: the reader refuses such
+  // values, and a save must always load.
+  void field(std::string_view name, double& v) override {
+    const double d = finite(v);
+    if (const Record* b = next(name, kReal); b && base_real(name, *b) == d) return;
+    head(name, kReal), body_.f64(d);
+  }
+  void field(std::string_view name, int64_t& v) override {
+    if (const Record* b = next(name, kInt); b && b->integer == v) return;
+    head(name, kInt), body_.i64(v);
+  }
+  void field(std::string_view name, bool& v) override {
+    if (const Record* b = next(name, kBool); b && (b->integer != 0) == v) return;
+    head(name, kBool), body_.u8(v ? 1 : 0);
+  }
+  void field(std::string_view name, std::string& v) override {
+    if (const Record* b = next(name, kString); b && b->text == v) return;
+    head(name, kString), body_.str(v);
+  }
+  void field(std::string_view name, std::span<double> v) override {
+    if (const Record* b = next(name, kArray);
+        b && std::equal(v.begin(), v.end(), b->array.begin(), b->array.end(),
+                        [](double x, double y) { return finite(x) == y; }))
+      return;
+    head(name, kArray);
+    body_.u32(static_cast<uint32_t>(v.size()));
+    for (double d : v) body_.f64(finite(d));
+  }
+  void field(std::string_view name, std::vector<double>& v) override { field(name, std::span<double>(v)); }
+  bool empty() const { return count_ == 0; }
+  void finish(Writer& w) {
+    w.u32(count_);
+    w.out += body_.out;
+  }
+
+ private:
+  const Record* next(std::string_view name, Tag t) {
+    if (!base_ || at_ >= base_->size()) return nullptr;
+    const Record& b = (*base_)[at_++];
+    return b.name == name && b.tag == t ? &b : nullptr;
+  }
+  double base_real(std::string_view name, const Record& b) const {
+    if (!placed_) return b.real;
+    if (name == "x" || name == "xstart") return placed_->x;
+    if (name == "y" || name == "ystart") return placed_->y;
+    if (name == "image_xscale") return placed_->xscale;
+    if (name == "image_yscale") return placed_->yscale;
+    return b.real;
+  }
+  void head(std::string_view name, Tag t) {
+    ++count_;
+    body_.str(name);
+    body_.u8(t);
+  }
+  const std::vector<Record>* base_ = nullptr;
+  const PlacedInstance* placed_ = nullptr;
+  size_t at_ = 0;
+  Writer body_;
+  uint32_t count_ = 0;
+};
+
+// Takes a block of fields as the writer would store it.
+class CaptureVisitor : public FieldVisitor {
+ public:
+  using FieldVisitor::field;
+  std::vector<Record> out;
+  void field(std::string_view name, double& v) override { add(name, kReal).real = finite(v); }
+  void field(std::string_view name, int64_t& v) override { add(name, kInt).integer = v; }
+  void field(std::string_view name, bool& v) override { add(name, kBool).integer = v ? 1 : 0; }
+  void field(std::string_view name, std::string& v) override { add(name, kString).text = v; }
+  void field(std::string_view name, std::span<double> v) override {
+    Record& r = add(name, kArray);
+    for (double d : v) r.array.push_back(finite(d));
+  }
+  void field(std::string_view name, std::vector<double>& v) override { field(name, std::span<double>(v)); }
+
+ private:
+  Record& add(std::string_view name, Tag t) {
+    Record& r = out.emplace_back();
+    r.name = std::string(name);
+    r.tag = t;
+    return r;
+  }
 };
 
 bool read_block(Reader& r, std::vector<Record>& out) {
@@ -272,21 +340,104 @@ void visit_builtins(Instance& in, FieldVisitor& v, Runtime& rt) {
 
 namespace {
 
-void write_instance(Writer& w, Instance& in, Runtime& rt) {
-  w.str(in.object_name());
-  w.i64(in.id());
-  WriteVisitor b;
-  visit_builtins(in, b, rt);
-  b.finish(w);
-  WriteVisitor f;
-  in.fields(f);
-  f.finish(w);
-}
+// A stretch of scenery as placed: `count` placed instances from `first`, with
+// ids from `id` on.
+struct Run {
+  uint32_t first = 0;
+  InstId id = 0;
+  uint32_t count = 0;
+};
 
 }  // namespace
 
+// Reads and writes the rooms' instances, with a fresh instance of each type as
+// the base of its built-in fields (made once per snapshot).
+class SnapshotCodec {
+ public:
+  explicit SnapshotCodec(Runtime& rt) : rt_(rt) {}
+
+  void write_room(Writer& w, const std::vector<std::unique_ptr<Instance>>& list, const RoomDef& def) {
+    std::vector<Instance*> full;
+    std::vector<Run> runs;
+    for (const auto& up : list) {
+      Instance& in = *up;
+      if (in.destroyed_) continue;
+      if (!as_placed(in, def)) {
+        full.push_back(&in);
+        continue;
+      }
+      const auto at = static_cast<uint32_t>(in.placed_);
+      if (!runs.empty() && runs.back().first + runs.back().count == at &&
+          runs.back().id + runs.back().count == in.id())
+        ++runs.back().count;
+      else
+        runs.push_back({at, in.id(), 1});
+    }
+    w.u32(static_cast<uint32_t>(full.size()));
+    for (Instance* in : full) {
+      w.str(in->object_name());
+      w.i64(in->id());
+      WriteVisitor builtins(&base(*in->type_));
+      visit_builtins(*in, builtins, rt_);
+      builtins.finish(w);
+      WriteVisitor own;
+      in->fields(own);
+      own.finish(w);
+    }
+    w.u32(static_cast<uint32_t>(runs.size()));
+    for (const Run& r : runs) {
+      w.u32(r.first);
+      w.i64(r.id);
+      w.u32(r.count);
+    }
+  }
+
+  // A new instance of the type with its defaults, outside every room.
+  std::unique_ptr<Instance> make(const ObjectType& t, InstId id) {
+    std::unique_ptr<Instance> in = t.make();
+    rt_.set_type_defaults(*in, t);
+    in->id_ = id;
+    in->joined_phase_ = 0;
+    return in;
+  }
+  // Scenery made again as the room's definition placed it.
+  std::unique_ptr<Instance> make_placed(const ObjectType& t, InstId id, const PlacedInstance& p, size_t at) {
+    std::unique_ptr<Instance> in = make(t, id);
+    in->placed_ = static_cast<int>(at);
+    in->x = in->xstart = p.x;
+    in->y = in->ystart = p.y;
+    in->image_xscale = p.xscale;
+    in->image_yscale = p.yscale;
+    return in;
+  }
+
+ private:
+  const std::vector<Record>& base(const ObjectType& t) {
+    auto it = bases_.find(&t);
+    if (it != bases_.end()) return it->second;
+    std::unique_ptr<Instance> fresh = make(t, kNoInstance);
+    CaptureVisitor c;
+    visit_builtins(*fresh, c, rt_);
+    return bases_.emplace(&t, std::move(c.out)).first->second;
+  }
+  // Whether the instance is scenery that its room's definition would make
+  // again just as it is.
+  bool as_placed(Instance& in, const RoomDef& def) {
+    if (!in.type_->fixed || in.placed_ < 0 || static_cast<size_t>(in.placed_) >= def.placed.size()) return false;
+    const PlacedInstance& p = def.placed[static_cast<size_t>(in.placed_)];
+    if (p.object != in.object_name() || !p.properties.empty()) return false;
+    WriteVisitor w(&base(*in.type_), &p);
+    visit_builtins(in, w, rt_);
+    return w.empty();
+  }
+
+  Runtime& rt_;
+  std::unordered_map<const ObjectType*, std::vector<Record>> bases_;
+};
+
 std::string Runtime::encode_snapshot() const {
   auto& self = const_cast<Runtime&>(*this);  // visitors take fields by reference; writing changes nothing
+  SnapshotCodec codec(self);
   Writer w;
   {
     WriteVisitor g;
@@ -297,11 +448,7 @@ std::string Runtime::encode_snapshot() const {
   w.str(world_.room);
   for (const auto& v : world_.views) w.f64(v.x), w.f64(v.y);
   for (uint64_t word : rng_.state()) w.u64(word);
-  std::vector<Instance*> live;
-  for (const auto& up : world_.live)
-    if (!up->destroyed_) live.push_back(up.get());
-  w.u32(static_cast<uint32_t>(live.size()));
-  for (Instance* in : live) write_instance(w, *in, self);
+  codec.write_room(w, world_.live, *room_def_);
   std::vector<const std::string*> names;
   for (const auto& [name, st] : world_.rooms)
     if (st.created && name != world_.room) names.push_back(&name);
@@ -311,14 +458,13 @@ std::string Runtime::encode_snapshot() const {
     const RoomState& st = world_.rooms.at(*name);
     w.str(*name);
     for (const auto& v : st.views) w.f64(v.x), w.f64(v.y);
-    w.u32(static_cast<uint32_t>(st.stored.size()));
-    for (const auto& up : st.stored) write_instance(w, *up, self);
+    codec.write_room(w, st.stored, *registry_.find_room(*name));
   }
   Writer file;
   file.out.append(kMagic, sizeof kMagic);
   file.u32(kVersion);
   file.u64(w.out.size());
-  file.u32(crc32(w.out));
+  file.u32(checksum(w.out));
   file.out += w.out;
   return file.out;
 }
@@ -337,9 +483,10 @@ bool Runtime::decode_world(std::string_view bytes, World& out, std::string* erro
   if (version != kVersion) return fail("saved by an unknown version of the game");
   if (len != bytes.size() - kHeader) return fail("the saved game is cut short or has extra bytes");
   const std::string_view payload = bytes.substr(kHeader);
-  if (crc32(payload) != crc) return fail("the saved game is damaged");
+  if (checksum(payload) != crc) return fail("the saved game is damaged");
 
   auto& self = const_cast<Runtime&>(*this);
+  SnapshotCodec codec(self);
   Reader r(payload);
   std::vector<Record> recs;
   out.globals = world_.globals->fresh();
@@ -361,7 +508,8 @@ bool Runtime::decode_world(std::string_view bytes, World& out, std::string* erro
 
   std::unordered_set<InstId> ids;
   std::string why;
-  auto read_instances = [&](std::vector<std::unique_ptr<Instance>>& dest) {
+  auto fresh_id = [&](InstId id) { return id > 0 && id <= out.last_id && ids.insert(id).second; };
+  auto read_room = [&](std::vector<std::unique_ptr<Instance>>& dest, const RoomDef& room) {
     const uint32_t n = r.count(16);
     if (n > kMaxInstances) return false;
     for (uint32_t i = 0; i < n && r.ok(); ++i) {
@@ -370,12 +518,8 @@ bool Runtime::decode_world(std::string_view bytes, World& out, std::string* erro
       const ObjectType* t = registry_.find_type(object);
       if (!r.ok()) return false;
       if (!t) return why = "the saved game holds an unknown object: " + object, false;
-      if (id <= 0 || id > out.last_id || !ids.insert(id).second) return why = "the saved game is damaged", false;
-      std::unique_ptr<Instance> in = t->make();
-      in->type_ = t;
-      in->rt_ = &self;
-      in->id_ = id;
-      in->joined_phase_ = 0;
+      if (!fresh_id(id)) return why = "the saved game is damaged", false;
+      std::unique_ptr<Instance> in = codec.make(*t, id);
       if (!read_block(r, recs)) return false;
       ReadVisitor b(recs);
       visit_builtins(*in, b, self);
@@ -384,10 +528,27 @@ bool Runtime::decode_world(std::string_view bytes, World& out, std::string* erro
       in->fields(f);
       dest.push_back(std::move(in));
     }
+    const uint32_t runs = r.count(16);
+    for (uint32_t i = 0; i < runs && r.ok(); ++i) {
+      const uint64_t first = r.u32();
+      const InstId id = r.i64();
+      const uint64_t count = r.u32();
+      if (!r.ok()) return false;
+      if (first + count > room.placed.size() || dest.size() + count > kMaxInstances)
+        return why = "the saved game does not fit the maps of " + room.name, false;
+      for (uint64_t k = 0; k < count; ++k) {
+        const PlacedInstance& p = room.placed[first + k];
+        const ObjectType* t = registry_.find_type(p.object);
+        if (!t || !t->fixed || !p.properties.empty())
+          return why = "the saved game does not fit the maps of " + room.name, false;
+        if (!fresh_id(id + static_cast<InstId>(k))) return why = "the saved game is damaged", false;
+        dest.push_back(codec.make_placed(*t, id + static_cast<InstId>(k), p, first + k));
+      }
+    }
     std::sort(dest.begin(), dest.end(), [](const auto& a, const auto& b) { return a->id() < b->id(); });
     return r.ok();
   };
-  if (!read_instances(out.live)) return fail(why.empty() ? "the saved game is damaged" : why);
+  if (!read_room(out.live, *def)) return fail(why.empty() ? "the saved game is damaged" : why);
   if (def->kind == RoomKind::Kept) out.rooms[out.room].created = true;
   const uint32_t nrooms = r.count(4);
   if (nrooms > kMaxRooms) return fail("the saved game is damaged");
@@ -400,7 +561,7 @@ bool Runtime::decode_world(std::string_view bytes, World& out, std::string* erro
     RoomState& st = out.rooms[name];
     st.created = true;
     for (auto& v : st.views) v.x = r.f64(), v.y = r.f64();
-    if (!read_instances(st.stored)) return fail(why.empty() ? "the saved game is damaged" : why);
+    if (!read_room(st.stored, *rd)) return fail(why.empty() ? "the saved game is damaged" : why);
   }
   if (!r.ok() || r.left() != 0) return fail("the saved game is damaged");
   return true;

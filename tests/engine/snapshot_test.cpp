@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <tuple>
 
 #include "support/test_world.hpp"
 
@@ -224,6 +225,139 @@ TEST_F(SnapshotLimits, NonNumbersAndHugeCountsAreRefusedEvenWithAGoodChecksum) {
   ASSERT_TRUE(rt().decode_and_queue_snapshot(rt().encode_snapshot(), &err)) << err;
   frames(1);
   EXPECT_EQ(globals().score, 0);
+}
+
+}  // namespace
+
+namespace {
+
+using testing_support::TestWorld;
+
+// Walls placed by a room's definition, as the maps place theirs.
+class LeanSnapshots : public TestWorld {
+ protected:
+  void SetUp() override {
+    TestWorld::SetUp();
+    reg.object<eng::PlainInstance>("t_wall").sprite("spr_tile").fixed();
+    reg.object<eng::PlainInstance>("t_shy").sprite("spr_tile").depth(5).invisible();
+  }
+  void place_walls(int n) {
+    for (int i = 0; i < n; ++i) place("R_kept", "t_wall", 32.0 * (i % 40), 32.0 * (i / 40));
+  }
+  // Every instance of the current room as (id, object, x, y, active).
+  std::vector<std::tuple<eng::InstId, std::string, double, double, bool>> room_list() {
+    std::vector<std::tuple<eng::InstId, std::string, double, double, bool>> out;
+    for (const auto& up : rt().instances())
+      if (!up->destroyed()) out.emplace_back(up->id(), up->object_name(), up->x, up->y, up->active());
+    return out;
+  }
+};
+
+TEST_F(LeanSnapshots, WallsAsPlacedAreLeftOutAndComeBackWithTheirIds) {
+  place("R_kept", "t_a", 0, 0);
+  place_walls(2000);
+  place("R_kept", "t_b", 64, 0);
+  start();
+  const size_t bare = rt().encode_snapshot().size();
+  rt().goto_room("R_kept");
+  frames(1);
+  const std::string bytes = rt().encode_snapshot();
+  EXPECT_LT(bytes.size(), bare + 600);  // two thousand walls cost a few bytes, not a record each
+  const auto before = room_list();
+  rt().goto_room("R_first");
+  frames(1);
+  std::string err;
+  ASSERT_TRUE(rt().decode_and_queue_snapshot(bytes, &err)) << err;
+  frames(1);
+  EXPECT_EQ(room_list(), before);
+  EXPECT_TRUE(rt().at_point("t_wall", 32 * 39 + 5, 32 * 49 + 5));  // the last wall stands where it was placed
+}
+
+TEST_F(LeanSnapshots, AWallChangedInPlayIsSavedAsItIs) {
+  place_walls(100);
+  start();
+  rt().goto_room("R_kept");
+  frames(1);
+  rt().destroy(*rt().find("t_wall", 3));
+  rt().find("t_wall", 10)->x += 7;
+  rt().deactivate(*rt().find("t_wall", 20));
+  rt().find("t_wall", 30)->image_xscale = 3;
+  frames(1);
+  const auto before = room_list();
+  ASSERT_EQ(before.size(), 99u);
+  const std::string bytes = rt().encode_snapshot();
+  rt().goto_room("R_first");
+  frames(1);
+  ASSERT_TRUE(rt().decode_and_queue_snapshot(bytes, nullptr));
+  frames(1);
+  rt().goto_room("R_kept");
+  frames(1);
+  EXPECT_EQ(room_list(), before);
+  bool wide = false;
+  for (const auto& up : rt().instances()) wide = wide || up->image_xscale == 3;
+  EXPECT_TRUE(wide);
+  // Saved again after loading, nothing drifts.
+  EXPECT_EQ(rt().encode_snapshot().size(), bytes.size());
+}
+
+TEST_F(LeanSnapshots, BuiltInFieldsComeBackAlsoWhereTheyDifferFromTheTypeOnlyByBeingPlain) {
+  start();
+  auto& shy = rt().create("t_shy", 10, 20);
+  shy.depth = 0;         // the type's is 5
+  shy.visible = true;    // the type's is invisible
+  shy.sprite = -1;       // the type's is spr_tile
+  shy.image_alpha = 0.25;
+  shy.set_alarm(3, 9);
+  auto& plain = rt().create("t_shy", 30, 40);  // as its type made it
+  const eng::InstId shy_id = shy.id(), plain_id = plain.id();
+  ASSERT_TRUE(rt().decode_and_queue_snapshot(rt().encode_snapshot(), nullptr));
+  frames(1);
+  const eng::Instance* a = rt().get(shy_id);
+  const eng::Instance* b = rt().get(plain_id);
+  ASSERT_TRUE(a && b);
+  EXPECT_EQ(a->depth, 0);
+  EXPECT_TRUE(a->visible);
+  EXPECT_EQ(a->sprite, -1);
+  EXPECT_EQ(a->image_alpha, 0.25);
+  EXPECT_EQ(a->alarm(3), 9);  // swapped in at the end of the frame, before it counts
+  EXPECT_EQ(b->depth, 5);
+  EXPECT_FALSE(b->visible);
+  EXPECT_EQ(b->sprite, rt().assets().find_sprite("spr_tile"));
+  EXPECT_EQ(b->x, 30);
+  EXPECT_EQ(b->ystart, 40);
+}
+
+TEST_F(LeanSnapshots, ASaveWhoseRoomNoLongerHoldsItsWallsIsRefused) {
+  place_walls(10);
+  start();
+  rt().goto_room("R_kept");
+  frames(1);
+  rt().goto_room("R_first");
+  frames(1);
+  const std::string bytes = rt().encode_snapshot();
+  reg.find_room("R_kept")->placed.resize(4);  // the map changed since
+  std::string err;
+  EXPECT_FALSE(rt().decode_and_queue_snapshot(bytes, &err));
+  EXPECT_NE(err.find("does not fit the maps of R_kept"), std::string::npos) << err;
+}
+
+TEST_F(LeanSnapshots, AnOlderFormatIsRefusedWithTheUsualMessage) {
+  start();
+  std::string bytes = rt().encode_snapshot();
+  bytes[8] = 2;  // the format before walls were left out
+  std::string err;
+  EXPECT_FALSE(rt().decode_and_queue_snapshot(bytes, &err));
+  EXPECT_EQ(err, "saved by an unknown version of the game");
+}
+
+TEST(LeanSnapshotTypes, FixedSceneryWithStateOfItsOwnIsAProblem) {
+  eng::Registry reg;
+  reg.object<testing_support::Scripted>("t_stateful").fixed();
+  reg.object<eng::PlainInstance>("t_travels").fixed().persistent();
+  const auto problems = reg.finalize();
+  ASSERT_EQ(problems.size(), 2u);
+  EXPECT_NE(problems[0].find("t_stateful"), std::string::npos);
+  EXPECT_NE(problems[1].find("t_travels"), std::string::npos);
 }
 
 }  // namespace

@@ -45,6 +45,23 @@ TEST_F(Map, ThePadMovesOneTileAndNeverOntoABlockingTile) {
   EXPECT_FALSE(played("snd_main_footstep"));
 }
 
+TEST_F(Map, TheMapsWallsStillStopTheHeroAfterALoad) {
+  const size_t walls = rt().count("o_block");
+  ASSERT_GT(walls, 10u);
+  ASSERT_TRUE(rt().save_snapshot("9"));
+  ASSERT_TRUE(rt().load_snapshot("9"));
+  run("wait 1");
+  ASSERT_EQ(rt().count("o_block"), walls);
+  for (size_t n : {walls / 3, walls / 2, walls - 1}) {
+    const eng::Instance* wall = rt().find("o_block", n);
+    if (wall->x < 32) continue;
+    player()->x = wall->x - 16;  // the tile left of it
+    player()->y = wall->y + 16;
+    run("wait 1\ntapobj o_butt_right");
+    EXPECT_EQ(player()->x, wall->x - 16) << "wall " << n;
+  }
+}
+
 TEST_F(Map, SlidingOffAButtonClearsItsHighlightAndDoesNothing) {
   const double x = player()->x;
   run("press 260 490\nwait 1\nexpect object.o_butt_right.blend == 1\nmove 10 10\nwait 1\n"

@@ -163,7 +163,7 @@ class BackToMap : public Button {
 
 void register_pad(eng::Registry& reg) {
   reg.group("o_b_parent");
-  reg.object<eng::PlainInstance>("o_block").parent("o_b_parent").mask("spr_tile_mask").invisible();
+  reg.object<eng::PlainInstance>("o_block").parent("o_b_parent").mask("spr_tile_mask").invisible().fixed();
   reg.object<MainUiGen>("o_main_ui_gen");
   reg.object<TopBar>("o_draw1").depth(-100);
   reg.object<PressHighlight>("o_bbutton_trans");
