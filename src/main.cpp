@@ -117,9 +117,14 @@ int main(int argc, char** argv) {
     });
     if (!opt.script) return driver.run_stream(std::cin, std::cout, std::cerr, true);
     if (*opt.script == "-") return driver.run_stream(std::cin, std::cout, std::cerr, false);
-    std::ifstream in(*opt.script);
-    if (!in) {
-      std::fprintf(stderr, "shimal: cannot read %s\n", opt.script->c_str());
+    // A script may come through a named pipe; a folder or a device is no script.
+    std::error_code ec;
+    const auto kind = std::filesystem::status(*opt.script, ec).type();
+    std::ifstream in;
+    if (kind == std::filesystem::file_type::regular || kind == std::filesystem::file_type::fifo) in.open(*opt.script);
+    if (!in.is_open() || !in) {
+      std::fprintf(stderr, "shimal: cannot read %s%s\n", opt.script->c_str(),
+                   kind == std::filesystem::file_type::not_found || ec ? "" : ": not a file");
       return 2;
     }
     return driver.run_stream(in, std::cout, std::cerr, false);

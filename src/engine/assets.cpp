@@ -1,20 +1,21 @@
 #include "engine/assets.hpp"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/log.hpp"
+#include "engine/regular_file.hpp"
 
 namespace eng {
 namespace {
 
 nlohmann::json read_json(const std::filesystem::path& p) {
-  std::ifstream in(p);
-  if (!in) {
-    log_line("assets: cannot open " + p.string());
+  FileProblem problem;
+  const auto text = read_regular_file(p, 16u << 20, &problem);
+  if (!text) {
+    log_line("assets: " + problem.reason);
     return nlohmann::json::object();
   }
-  auto j = nlohmann::json::parse(in, nullptr, false);
+  auto j = nlohmann::json::parse(*text, nullptr, false);
   if (j.is_discarded() || !j.is_object()) {
     log_line("assets: " + p.string() + " is not a JSON object");
     return nlohmann::json::object();

@@ -1,5 +1,7 @@
 #include "engine/data_dir.hpp"
 
+#include "engine/regular_file.hpp"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -38,34 +40,20 @@ bool DataDir::remove(std::string_view name, std::string* error) const {
   return true;
 }
 
-std::optional<std::string> DataDir::read(std::string_view name, size_t max_bytes, std::string* error) const {
+std::optional<std::string> DataDir::read(std::string_view name, size_t max_bytes, std::string* error,
+                                         bool* missing) const {
+  if (missing) *missing = false;
   if (!valid_name(name)) {
     if (error) *error = "bad file name";
     return std::nullopt;
   }
-  FILE* f = std::fopen(path_of(name).c_str(), "rb");
-  if (!f) {
-    if (error) *error = std::string(name) + " cannot be opened: " + std::strerror(errno);
-    return std::nullopt;
+  FileProblem problem;
+  auto bytes = read_regular_file(path_of(name), max_bytes, &problem, std::string(name));
+  if (!bytes) {
+    if (error) *error = problem.reason;
+    if (missing) *missing = problem.kind == FileProblem::Kind::Missing;
   }
-  std::string out;
-  char buf[65536];
-  size_t n;
-  bool too_big = false;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) {
-    if (out.size() + n > max_bytes) {
-      too_big = true;
-      break;
-    }
-    out.append(buf, n);
-  }
-  const bool bad = std::ferror(f) != 0;
-  std::fclose(f);
-  if (too_big || bad) {
-    if (error) *error = std::string(name) + (too_big ? " is too large" : " cannot be read");
-    return std::nullopt;
-  }
-  return out;
+  return bytes;
 }
 
 bool DataDir::write_atomic(std::string_view name, std::string_view bytes, std::string* error) const {

@@ -24,8 +24,10 @@ class DataDir {
   bool exists(std::string_view name) const;
   // Removes the file; true when it is gone afterwards (also when it never was).
   bool remove(std::string_view name, std::string* error = nullptr) const;
-  // Whole file, at most max_bytes; nullopt when missing, unreadable or larger.
-  std::optional<std::string> read(std::string_view name, size_t max_bytes, std::string* error = nullptr) const;
+  // Whole file, at most max_bytes; nullopt when missing, unreadable, larger or
+  // not a regular file (a pipe there is refused at once, never waited on).
+  std::optional<std::string> read(std::string_view name, size_t max_bytes, std::string* error = nullptr,
+                                  bool* missing = nullptr) const;
   // Writes to a temporary file in the same folder, flushes it to disk and
   // renames it over the old one, so a failed write leaves the old file whole.
   bool write_atomic(std::string_view name, std::string_view bytes, std::string* error = nullptr) const;

@@ -12,6 +12,7 @@
 #include "engine/numeric.hpp"
 #include "engine/registry.hpp"
 #include "engine/runtime.hpp"
+#include "engine/utf8.hpp"
 
 namespace eng {
 namespace {
@@ -205,9 +206,10 @@ bool Driver::tap_object(std::string_view object, size_t n, std::string* error) {
 bool Driver::wait(int frames, std::string* error) {
   for (int i = 0; i < frames; ++i) {
     if (const Dialog* d = rt_.dialog()) {
+      const std::string caption = escaped(d->caption);
       if (error)
-        *error = d->kind == Dialog::Kind::Prompt ? "a text prompt is open (\"" + d->caption + "\"): answer it with type"
-                                                 : "a message is open (\"" + d->caption + "\"): tap to close it";
+        *error = d->kind == Dialog::Kind::Prompt ? "a text prompt is open (\"" + caption + "\"): answer it with type"
+                                                 : "a message is open (\"" + caption + "\"): tap to close it";
       return false;
     }
     if (rt_.ended()) return true;
@@ -288,6 +290,16 @@ bool Driver::expect(std::string_view path, std::string_view op, std::string_view
     return fail("expected " + std::string(path) + " " + std::string(op) + " " + std::string(want_text) + ", but it is " +
                 to_json_line(*got));
   return true;
+}
+
+// An answer on one line, so that a program reading the answers line by line
+// stays in step: a dump has its breaks escaped already, other answers may
+// quote what a file or the game holds.
+static std::string one_line(const std::string& answer) {
+  if (answer.find_first_of("\r\n") == std::string::npos) return answer;
+  std::string out;
+  for (char c : answer) out += c == '\n' ? "\\n" : c == '\r' ? "\\r" : std::string(1, c);
+  return out;
 }
 
 // What follows the first n words of the line, without the one space after them.
@@ -386,7 +398,7 @@ int Driver::run_stream(std::istream& in, std::ostream& out, std::ostream& err, b
     ++number_of_line;
     const Result r = run(line);
     if (interactive) {
-      out << (r.ok ? (r.output.empty() ? "ok" : r.output) : "error: " + r.output) << std::endl;
+      out << one_line(r.ok ? (r.output.empty() ? "ok" : r.output) : "error: " + r.output) << std::endl;
       continue;
     }
     if (!r.ok) {

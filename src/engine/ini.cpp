@@ -98,36 +98,40 @@ std::optional<double> Ini::parse_real(std::string_view text) {
 
 Ini Ini::parse(std::string_view text) {
   Ini ini;
-  Section* cur = nullptr;
+  // A byte-order mark, as some editors put before the first line.
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+  ini.sections_.push_back({});
+  Section* cur = &ini.sections_.back();
   while (!text.empty()) {
     const size_t nl = text.find('\n');
-    std::string_view line = trim(text.substr(0, nl));
+    std::string_view whole = text.substr(0, nl);
+    if (!whole.empty() && whole.back() == '\r') whole.remove_suffix(1);
+    const std::string_view line = trim(whole);
     text = nl == std::string_view::npos ? std::string_view() : text.substr(nl + 1);
-    if (line.empty() || line.front() == ';' || line.front() == '#') continue;
-    if (line.front() == '[') {
+    if (!line.empty() && line.front() == '[') {
       const size_t close = line.find(']');
-      if (close == std::string_view::npos) continue;
-      const std::string_view name = trim(line.substr(1, close - 1));
+      const std::string_view name =
+          close == std::string_view::npos ? std::string_view() : trim(line.substr(1, close - 1));
       if (!valid_name(name)) {
-        cur = nullptr;
+        ini.sections_.push_back({"", std::string(whole), {}});
+        cur = &ini.sections_.back();
         continue;
       }
-      cur = nullptr;
-      for (auto& s : ini.sections_)
-        if (s.name == name) cur = &s;
+      cur = ini.find(name);
       if (!cur) {
-        ini.sections_.push_back({std::string(name), {}});
+        ini.sections_.push_back({std::string(name), "", {}});
         cur = &ini.sections_.back();
       }
       continue;
     }
     const size_t eq = line.find('=');
-    if (!cur || eq == std::string_view::npos) continue;
-    const std::string_view key = trim(line.substr(0, eq));
-    if (!valid_name(key)) continue;
-    bool seen = false;
-    for (auto& kv : cur->keys) seen = seen || kv.first == key;
-    if (!seen) cur->keys.emplace_back(std::string(key), decode(line.substr(eq + 1)));
+    const std::string_view key = eq == std::string_view::npos ? std::string_view() : trim(line.substr(0, eq));
+    bool usable = cur->named() && !line.empty() && line.front() != ';' && line.front() != '#' && valid_name(key);
+    for (const auto& l : cur->lines) usable = usable && l.key != key;  // the first of two wins
+    if (usable)
+      cur->lines.push_back({std::string(key), decode(line.substr(eq + 1)), ""});
+    else if (!line.empty())
+      cur->lines.push_back({"", "", std::string(whole)});
   }
   return ini;
 }
@@ -135,42 +139,47 @@ Ini Ini::parse(std::string_view text) {
 std::string Ini::serialize() const {
   std::string out;
   for (const auto& s : sections_) {
-    out += "[" + s.name + "]\n";
-    for (const auto& [k, v] : s.keys) out += k + "=" + encode(v) + "\n";
+    if (!s.raw_header.empty()) out += s.raw_header + "\n";
+    else if (!s.name.empty()) out += "[" + s.name + "]\n";
+    for (const auto& l : s.lines) out += l.key.empty() ? l.raw + "\n" : l.key + "=" + encode(l.value) + "\n";
   }
   return out;
 }
 
+Ini::Section* Ini::find(std::string_view section) {
+  for (auto& s : sections_)
+    if (s.named() && s.name == section) return &s;
+  return nullptr;
+}
+
+const Ini::Section* Ini::find(std::string_view section) const {
+  for (const auto& s : sections_)
+    if (s.named() && s.name == section) return &s;
+  return nullptr;
+}
+
 std::optional<std::string> Ini::get(std::string_view section, std::string_view key) const {
-  for (const auto& s : sections_) {
-    if (s.name != section) continue;
-    for (const auto& [k, v] : s.keys)
-      if (k == key) return v;
-  }
+  if (const Section* s = find(section))
+    for (const auto& l : s->lines)
+      if (!l.key.empty() && l.key == key) return l.value;
   return std::nullopt;
 }
 
-bool Ini::has_section(std::string_view section) const {
-  for (const auto& s : sections_)
-    if (s.name == section) return true;
-  return false;
-}
+bool Ini::has_section(std::string_view section) const { return find(section) != nullptr; }
 
 void Ini::set(std::string_view section, std::string_view key, std::string value) {
-  Section* cur = nullptr;
-  for (auto& s : sections_)
-    if (s.name == section) cur = &s;
+  Section* cur = find(section);
   if (!cur) {
-    sections_.push_back({std::string(section), {}});
+    sections_.push_back({std::string(section), "", {}});
     cur = &sections_.back();
   }
-  for (auto& kv : cur->keys) {
-    if (kv.first == key) {
-      kv.second = std::move(value);
+  for (auto& l : cur->lines) {
+    if (!l.key.empty() && l.key == key) {
+      l.value = std::move(value);
       return;
     }
   }
-  cur->keys.emplace_back(std::string(key), std::move(value));
+  cur->lines.push_back({std::string(key), std::move(value), ""});
 }
 
 Ini IniFile::load() const {
@@ -197,16 +206,15 @@ bool IniFile::write_string(std::string_view section, std::string_view key, std::
     return false;
   }
   // A file that is there but cannot be read is not replaced: its other keys
-  // would be lost.
+  // would be lost. Nor is anything that is not a file.
   Ini ini;
-  if (dir_.exists(name_)) {
-    std::string why;
-    auto text = dir_.read(name_, kMaxBytes, &why);
-    if (!text) {
-      if (error) *error = why;
-      return false;
-    }
+  std::string why;
+  bool missing = false;
+  if (auto text = dir_.read(name_, kMaxBytes, &why, &missing)) {
     ini = Ini::parse(*text);
+  } else if (!missing) {
+    if (error) *error = why;
+    return false;
   }
   ini.set(section, key, std::string(value));
   return dir_.write_atomic(name_, ini.serialize(), error);

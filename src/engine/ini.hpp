@@ -28,10 +28,22 @@ class Ini {
   static std::optional<double> parse_real(std::string_view text);
 
  private:
-  struct Section {
-    std::string name;
-    std::vector<std::pair<std::string, std::string>> keys;
+  // A line the reader understood as a key, or one it did not (a comment, a
+  // second copy of a key, a stray line), kept as it stood so that a write
+  // gives it back.
+  struct Line {
+    std::string key;  // empty: `raw` is the whole line
+    std::string value;
+    std::string raw;
   };
+  struct Section {
+    std::string name;        // empty: the lines before the first header
+    std::string raw_header;  // a header whose name is not valid, kept as it stood
+    std::vector<Line> lines;
+    bool named() const { return !name.empty() && raw_header.empty(); }
+  };
+  Section* find(std::string_view section);
+  const Section* find(std::string_view section) const;
   std::vector<Section> sections_;
 };
 

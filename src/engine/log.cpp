@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/utf8.hpp"
+
 namespace eng {
 namespace {
 bool g_quiet = false;
@@ -12,7 +14,12 @@ LogHook& hook() {
 }
 }  // namespace
 
-void log_line(const std::string& line) {
+// A logged line stays one line of reasonable length, whatever names from
+// files it holds.
+constexpr size_t kMaxLogChars = 1000;
+
+void log_line(const std::string& raw) {
+  const std::string line = escaped(raw, kMaxLogChars);
   if (hook()) {
     hook()(line, false);
     return;
@@ -20,7 +27,8 @@ void log_line(const std::string& line) {
   if (!g_quiet) std::fprintf(stderr, "shimal: %s\n", line.c_str());
 }
 
-void fault(const std::string& line) {
+void fault(const std::string& raw) {
+  const std::string line = escaped(raw, kMaxLogChars);
   if (hook()) {
     hook()(line, true);
     return;

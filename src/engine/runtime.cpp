@@ -7,6 +7,7 @@
 
 #include "engine/log.hpp"
 #include "engine/numeric.hpp"
+#include "engine/utf8.hpp"
 
 namespace eng {
 
@@ -709,25 +710,7 @@ void Runtime::set_gain(std::string_view name, double gain) { audio_.set_gain(ass
 bool Runtime::sound_playing(std::string_view name) { return audio_.playing(assets_.sound(name)); }
 
 std::string Runtime::clean_typed_text(std::string_view text, size_t max_length) {
-  std::string out;
-  size_t chars = 0;
-  for (size_t i = 0; i < text.size() && chars < max_length;) {
-    const unsigned char c = static_cast<unsigned char>(text[i]);
-    size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
-    if (len == 0 || i + len > text.size()) {
-      ++i;  // not UTF-8: dropped
-      continue;
-    }
-    bool ok = true;
-    for (size_t k = 1; k < len; ++k) ok = ok && (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
-    if (ok && len == 1 && (c < 0x20 || c == 0x7f)) ok = false;
-    if (ok) {
-      out.append(text.substr(i, len));
-      ++chars;
-    }
-    i += ok ? len : 1;
-  }
-  return out;
+  return printable_only(text, max_length);
 }
 
 void Runtime::prompt(std::string caption, std::string initial, std::function<void(Runtime&, const std::string&)> done,

@@ -20,6 +20,7 @@
 
 #include "engine/log.hpp"
 #include "engine/runtime.hpp"
+#include "engine/utf8.hpp"
 
 namespace eng {
 namespace {
@@ -34,6 +35,7 @@ constexpr size_t kMaxString = 64u << 10;
 constexpr uint32_t kMaxFields = 4096;        // in one block
 constexpr uint32_t kMaxInstances = 100000;   // in one room
 constexpr uint32_t kMaxRooms = 1000;
+constexpr size_t kShownName = 64;  // characters of a name from the file that a message shows
 
 enum Tag : uint8_t { kReal = 1, kInt = 2, kBool = 3, kString = 4, kArray = 5 };
 
@@ -504,7 +506,7 @@ bool Runtime::decode_world(std::string_view bytes, World& out, std::string* erro
   out.rng = rng;
   const RoomDef* def = registry_.find_room(out.room);
   if (!r.ok()) return fail("the saved game is damaged");
-  if (!def) return fail("the saved game is in an unknown room: " + out.room);
+  if (!def) return fail("the saved game is in an unknown room: " + escaped(out.room, kShownName));
 
   std::unordered_set<InstId> ids;
   std::string why;
@@ -517,7 +519,7 @@ bool Runtime::decode_world(std::string_view bytes, World& out, std::string* erro
       const InstId id = r.i64();
       const ObjectType* t = registry_.find_type(object);
       if (!r.ok()) return false;
-      if (!t) return why = "the saved game holds an unknown object: " + object, false;
+      if (!t) return why = "the saved game holds an unknown object: " + escaped(object, kShownName), false;
       if (!fresh_id(id)) return why = "the saved game is damaged", false;
       std::unique_ptr<Instance> in = codec.make(*t, id);
       if (!read_block(r, recs)) return false;
@@ -557,7 +559,7 @@ bool Runtime::decode_world(std::string_view bytes, World& out, std::string* erro
     const RoomDef* rd = registry_.find_room(name);
     if (!r.ok()) break;
     if (!rd || rd->kind != RoomKind::Kept || out.rooms.count(name))
-      return fail("the saved game holds an unknown room: " + name);
+      return fail("the saved game holds an unknown room: " + escaped(name, kShownName));
     RoomState& st = out.rooms[name];
     st.created = true;
     for (auto& v : st.views) v.x = r.f64(), v.y = r.f64();
@@ -580,9 +582,10 @@ bool Runtime::save_snapshot(std::string_view file, std::string* error) {
 
 bool Runtime::load_snapshot(std::string_view file, std::string* error) {
   std::string why;
-  auto bytes = data_.read(file, kMaxFile, &why);
+  bool missing = false;
+  auto bytes = data_.read(file, kMaxFile, &why, &missing);
   if (!bytes) {
-    if (error) *error = data_.exists(file) ? why : "there is no saved game " + std::string(file);
+    if (error) *error = missing ? "there is no saved game " + std::string(file) : why;
     return false;
   }
   if (!decode_and_queue_snapshot(*bytes, &why)) {

@@ -1,26 +1,35 @@
 #include "engine/tiled.hpp"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <stdexcept>
 
 #include "engine/log.hpp"
+#include "engine/regular_file.hpp"
 
 namespace eng {
 namespace {
 
 using nlohmann::json;
 
-std::string value_text(const json& v) {
+// Far above any map the editor makes.
+constexpr size_t kMaxMapBytes = 64u << 20;
+constexpr int kMaxGroupDepth = 32;
+
+// A property's value as text; a value that is not plain (a list, an object)
+// is a broken map.
+std::string value_text(const json& v, const std::string& name) {
   if (v.is_string()) return v.get<std::string>();
   if (v.is_boolean()) return v.get<bool>() ? "true" : "false";
   if (v.is_number_integer()) return std::to_string(v.get<long long>());
   if (v.is_number()) {
     const double d = v.get<double>();
-    if (d == static_cast<double>(static_cast<long long>(d))) return std::to_string(static_cast<long long>(d));
+    if (d > -9e15 && d < 9e15 && d == static_cast<double>(static_cast<long long>(d)))
+      return std::to_string(static_cast<long long>(d));
     return v.dump();
   }
-  return v.dump();
+  if (v.is_null()) return "";
+  throw std::invalid_argument("property " + name + " has no plain value");
 }
 
 std::map<std::string, std::string> properties(const json& owner) {
@@ -29,18 +38,20 @@ std::map<std::string, std::string> properties(const json& owner) {
   if (it == owner.end() || !it->is_array()) return out;
   for (const auto& p : *it) {
     if (!p.is_object() || !p.contains("name") || !p["name"].is_string() || !p.contains("value")) continue;
-    out[p["name"].get<std::string>()] = value_text(p["value"]);
+    const std::string name = p["name"].get<std::string>();
+    out[name] = value_text(p["value"], name);
   }
   return out;
 }
 
 bool read_json(const std::filesystem::path& file, json& out, std::string* error) {
-  std::ifstream in(file);
-  if (!in) {
-    if (error) *error = "cannot open " + file.string();
+  FileProblem problem;
+  const auto text = read_regular_file(file, kMaxMapBytes, &problem);
+  if (!text) {
+    if (error) *error = problem.reason;
     return false;
   }
-  out = json::parse(in, nullptr, false);
+  out = json::parse(*text, nullptr, false);
   if (out.is_discarded() || !out.is_object()) {
     if (error) *error = file.string() + " is not a JSON object";
     return false;
@@ -85,13 +96,16 @@ static bool read_room(const std::filesystem::path& file, const TiledOptions& opt
       if (!ref.is_object()) continue;
       Tileset t;
       t.firstgid = int_of(ref, "firstgid", 1);
-      json def = ref;
+      const json* in_map = &ref;
+      json from_file;
       std::filesystem::path base = file.parent_path();
       if (ref.contains("source") && ref["source"].is_string()) {
         const auto src = base / ref["source"].get<std::string>();
-        if (!read_json(src, def, error)) return false;
+        if (!read_json(src, from_file, error)) return false;
         base = src.parent_path();
+        in_map = &from_file;
       }
+      const json& def = *in_map;
       t.columns = std::max(1, int_of(def, "columns", 1));
       t.count = int_of(def, "tilecount", 0);
       t.tile_w = int_of(def, "tilewidth", map->tile_w);
@@ -114,13 +128,14 @@ static bool read_room(const std::filesystem::path& file, const TiledOptions& opt
 
   static std::set<std::string> reported;
   const size_t cells = static_cast<size_t>(map->cols) * map->rows;
-  std::function<bool(const json&)> read_layers = [&](const json& layers) {
-    if (!layers.is_array()) return true;
+  std::function<bool(const json&, int)> read_layers = [&](const json& layers, int depth) {
+    if (!layers.is_array()) return fail("\"layers\" is not a list");
+    if (depth > kMaxGroupDepth) return fail("groups of layers are nested too deep");
     for (const auto& layer : layers) {
       if (!layer.is_object()) continue;
       const std::string type = layer.value("type", "");
       if (type == "group") {
-        if (layer.contains("layers") && !read_layers(layer["layers"])) return false;
+        if (layer.contains("layers") && !read_layers(layer["layers"], depth + 1)) return false;
       } else if (type == "tilelayer") {
         TileLayer tl;
         tl.name = layer.value("name", "");
@@ -163,7 +178,8 @@ static bool read_room(const std::filesystem::path& file, const TiledOptions& opt
     }
     return true;
   };
-  if (m.contains("layers") && !read_layers(m["layers"])) return false;
+  if (!m.contains("layers")) return fail("has no \"layers\"");
+  if (!read_layers(m["layers"], 0)) return false;
 
   const auto props = properties(m);
   if (auto it = props.find("kind"); it != props.end()) out.kind = it->second == "kept" ? RoomKind::Kept : RoomKind::Fresh;
@@ -186,6 +202,9 @@ bool load_tiled_room(const std::filesystem::path& file, const TiledOptions& opts
   try {
     if (!read_room(file, opts, room, error)) return false;
   } catch (const nlohmann::json::exception& e) {
+    if (error) *error = file.string() + ": " + e.what();
+    return false;
+  } catch (const std::invalid_argument& e) {
     if (error) *error = file.string() + ": " + e.what();
     return false;
   }

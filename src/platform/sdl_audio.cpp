@@ -4,11 +4,13 @@
 #include <cmath>
 
 #include "engine/log.hpp"
+#include "engine/regular_file.hpp"
 
 namespace plat {
 namespace {
 
 constexpr int kChannels = 32;
+constexpr size_t kMaxSoundBytes = 64u << 20;
 constexpr int kMaxChannels = 256;
 
 int volume_of(double gain) {
@@ -58,10 +60,13 @@ Mix_Chunk* SdlAudio::chunk(int sound) {
   const eng::SoundInfo& info = assets_.sound_info(sound);
   if (info.missing) return nullptr;  // the catalogue has said so already
   const std::string file = (dir_ / info.file).string();
-  SDL_RWops* rw = info.file.empty() ? nullptr : SDL_RWFromFile(file.c_str(), "rb");
+  eng::FileProblem problem;
+  const auto bytes =
+      info.file.empty() ? std::nullopt : eng::read_regular_file(file, kMaxSoundBytes, &problem, info.file);
+  SDL_RWops* rw = bytes ? SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())) : nullptr;
   if (rw) s->chunk.reset(Mix_LoadWAV_RW(rw, 1));  // WAV or OGG, by its content
   if (!s->chunk) {
-    const std::string why = info.file.empty() ? "no file named" : rw ? Mix_GetError() : SDL_GetError();
+    const std::string why = info.file.empty() ? "no file named" : !bytes ? problem.reason : rw ? Mix_GetError() : SDL_GetError();
     eng::log_line("sound " + info.name + ": cannot load " + file + " (" + why + "); it stays silent");
     return nullptr;
   }

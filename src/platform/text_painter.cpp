@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/log.hpp"
+#include "engine/regular_file.hpp"
 #include "platform/font_lookup.hpp"
 #include "platform/text_layout.hpp"
 
@@ -55,9 +56,16 @@ TTF_Font* TextPainter::face(Font font) {
     // Without a bold face of its own, the regular one is emboldened.
     const bool own_bold = font.bold && !bold_path_.empty() && bold_path_ != regular_path_;
     const std::string& path = own_bold ? bold_path_ : regular_path_;
-    f.reset(TTF_OpenFont(path.c_str(), font.size));
+    // The face reads its file as it draws: the bytes stay here as long as it.
+    auto& bytes = font_files_[path];
+    eng::FileProblem problem;
+    if (bytes.empty())
+      if (auto read = eng::read_regular_file(path, 64u << 20, &problem)) bytes = std::move(*read);
+    SDL_RWops* rw = bytes.empty() ? nullptr : SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (rw) f.reset(TTF_OpenFontRW(rw, 1, font.size));
     if (!f)
-      eng::log_line("text: cannot open " + path + " at " + std::to_string(font.size) + " px: " + TTF_GetError());
+      eng::log_line("text: cannot open " + path + " at " + std::to_string(font.size) +
+                    " px: " + (bytes.empty() ? problem.reason : TTF_GetError()));
     else if (font.bold && !own_bold)
       TTF_SetFontStyle(f.get(), TTF_STYLE_BOLD);
   }

@@ -70,6 +70,7 @@ class TextPainter {
   bool paths_looked_up_ = false;
   bool no_font_logged_ = false;
   std::string regular_path_, bold_path_;
+  std::unordered_map<std::string, std::string> font_files_;  // the bytes the faces read, by path
   std::unordered_map<int, FontPtr> faces_;  // by size * 2 + bold; null when it would not open
   std::unordered_map<std::string, Block> blocks_;
   std::string key_;

@@ -1,6 +1,7 @@
 // The commands that play the game without a window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "support/strict_log.hpp"
@@ -97,6 +98,28 @@ TEST_F(DriverCommands, TypedTextKeepsPrintableCharactersUpToItsLength) {
   EXPECT_EQ(eng::Runtime::clean_typed_text("caf\xc3\xa9 \xff", 24), "caf\xc3\xa9 ");
   EXPECT_EQ(eng::Runtime::clean_typed_text("abcdef", 3), "abc");
   EXPECT_EQ(eng::Runtime::clean_typed_text("\xc3\xa9\xc3\xa9\xc3\xa9", 2), "\xc3\xa9\xc3\xa9");
+  const std::pair<const char*, const char*> cases[] = {
+      {"a\xc2\x85" "b\xc2\x9f" "c", "abc"},            // C1 controls
+      {"a\xc0\xaf" "b\xe0\x80\xaf" "c", "abc"},       // overlong slashes
+      {"a\xed\xa0\x80" "b", "ab"},                     // a surrogate
+      {"a\xe2\x82" "b\xe2", "ab"},                     // cut sequences
+      {"a\xf4\x90\x80\x80" "b\xf8\x88\x80\x80\x80", "ab"},  // past U+10FFFF
+      {"a\xe2\x80\xa8" "b", "ab"},                     // a line separator
+      {"\xc2\xa0\xe2\x82\xac\xf0\x9f\x98\x80", "\xc2\xa0\xe2\x82\xac\xf0\x9f\x98\x80"},  // kept
+  };
+  for (auto [in, want] : cases) EXPECT_EQ(eng::Runtime::clean_typed_text(in, 24), want) << in;
+}
+
+TEST_F(DriverCommands, EveryInteractiveAnswerIsOneLine) {
+  place("R_first", "t_a", 0, 0);
+  hooks()["t_a"].create = [](Runtime& rt, Instance&) { rt.message("The saved game is in an unknown room: L\n1\r"); };
+  start();
+  std::istringstream in("wait 1\ngoto x\ny\ndump\n");
+  std::ostringstream o, e;
+  EXPECT_EQ(drv().run_stream(in, o, e, true), 0);
+  const std::string out = o.str();
+  EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 4) << out;
+  EXPECT_NE(out.find("room: L\\n1\\r"), std::string::npos) << out;
 }
 
 }  // namespace

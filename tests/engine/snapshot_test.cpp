@@ -220,6 +220,19 @@ TEST_F(SnapshotLimits, NonNumbersAndHugeCountsAreRefusedEvenWithAGoodChecksum) {
   for (int i = 0; i < 4; ++i) huge[24 + i] = static_cast<char>(0xF0);  // the globals' field count
   EXPECT_FALSE(rt().decode_and_queue_snapshot(reseal(huge), &err));
 
+  // A room name of the file's own is shown escaped and cut short.
+  std::string odd = good;
+  const std::string room = std::string("\x07\0\0\0", 4) + "R_first";
+  const size_t r = odd.find(room);
+  ASSERT_NE(r, std::string::npos);
+  const std::string name = "R_\nquit\r" + std::string(60000, 'x');
+  const auto n = static_cast<uint32_t>(name.size());
+  odd.replace(r, room.size(), std::string(reinterpret_cast<const char*>(&n), 4) + name);
+  const uint64_t len = odd.size() - 24;
+  odd.replace(12, 8, std::string(reinterpret_cast<const char*>(&len), 8));
+  EXPECT_FALSE(rt().decode_and_queue_snapshot(reseal(odd), &err));
+  EXPECT_EQ(err, "the saved game is in an unknown room: R_\\nquit\\r" + std::string(56, 'x') + "...");
+
   // A game that made a non-number still saves something that loads.
   globals().score = std::numeric_limits<double>::infinity();
   ASSERT_TRUE(rt().decode_and_queue_snapshot(rt().encode_snapshot(), &err)) << err;

@@ -1,6 +1,8 @@
 // The game shell, played through its own screens.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 
 #include "support/game_session.hpp"
@@ -231,6 +233,27 @@ TEST_F(Shell, ADamagedSaveIsRefusedWithAWayBack) {
     boot();
     run("wait 3\nexpect room == Main_Menu");
   }
+}
+
+TEST_F(Shell, APipeInPlaceOfTheSaveIsRefusedAndTheQuickLoadGoesOn) {
+  name_profile("Ann");
+  std::filesystem::remove(dir.path() / "1");
+  ASSERT_EQ(::mkfifo((dir.path() / "1").c_str(), 0600), 0);
+  ASSERT_TRUE(ini().write_real("load", "quick", 1));
+  boot();
+  run("wait 2");
+  EXPECT_EQ(rt().room(), "Main_Menu");
+  ASSERT_NE(rt().dialog(), nullptr);
+  EXPECT_NE(rt().dialog()->caption.find("is not a regular file"), std::string::npos) << rt().dialog()->caption;
+  run("tap 10 10");
+  EXPECT_EQ(ini().read_real("load", "quick", -1), 0);
+}
+
+TEST_F(Shell, ANameEditedByHandIsShownAsAPromptWouldHaveTakenIt) {
+  std::ofstream(dir.path() / "data.ini") << "[save]\nprofile_1=\"Ann\\nthe\\x01 Great of the Northern Marches\"\n";
+  run("tapobj o_start_game\nwait 1");
+  EXPECT_EQ(g().profile_1, "Annthe Great of the Nort");
+  EXPECT_TRUE(drawn_text("Annthe Great of the Nort"));
 }
 
 TEST_F(Shell, TheLoadingRoomWithNoProfileGoesBackToTheMenu) {

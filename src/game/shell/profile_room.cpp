@@ -57,10 +57,13 @@ class ProfileButton : public eng::Instance {
   void on_release(eng::Runtime& rt) override {
     if (profile_global(G(rt), n()) == settings::kEmpty) {
       const eng::InstId me = id();
-      rt.prompt("Please Name Your Profile", settings::kEmpty, [me](eng::Runtime& r, const std::string& name) {
-        auto* self = dynamic_cast<ProfileButton*>(r.get(me));
-        if (self && settings::set_profile_name(r, self->n(), name)) self->set_alarm(0, 2);
-      });
+      rt.prompt(
+          "Please Name Your Profile", settings::kEmpty,
+          [me](eng::Runtime& r, const std::string& name) {
+            auto* self = dynamic_cast<ProfileButton*>(r.get(me));
+            if (self && settings::set_profile_name(r, self->n(), name)) self->set_alarm(0, 2);
+          },
+          settings::kMaxNameLength);
     } else {
       choose(rt);
     }

@@ -1,6 +1,7 @@
 #include "game/shell/settings.hpp"
 
 #include "engine/log.hpp"
+#include "engine/utf8.hpp"
 #include "game/shell/game_state.hpp"
 
 namespace game::settings {
@@ -15,7 +16,10 @@ bool written(eng::Runtime& rt, bool ok, const std::string& err) {
 
 }  // namespace
 
-std::string profile_name(eng::Runtime& rt, int n) { return rt.ini(kFile).read_string("save", profile_key(n), kEmpty); }
+// A name as a prompt could have given it, also from a file edited by hand.
+std::string profile_name(eng::Runtime& rt, int n) {
+  return eng::printable_only(rt.ini(kFile).read_string("save", profile_key(n), kEmpty), kMaxNameLength);
+}
 double chosen(eng::Runtime& rt) { return rt.ini(kFile).read_real("save", "profile_chosen", 0); }
 double quick(eng::Runtime& rt) { return rt.ini(kFile).read_real("load", "quick", 0); }
 double volume(eng::Runtime& rt, double def) { return rt.ini(kFile).read_real("music", "volume", def); }

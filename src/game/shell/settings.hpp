@@ -2,6 +2,7 @@
 // music volume. Every call opens the file, reads or writes, and closes it.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "engine/runtime.hpp"
@@ -10,6 +11,7 @@ namespace game::settings {
 
 inline constexpr const char* kFile = "data.ini";
 inline constexpr const char* kEmpty = "Empty";
+inline constexpr size_t kMaxNameLength = 24;  // characters of a profile name
 
 std::string profile_name(eng::Runtime& rt, int n);
 double chosen(eng::Runtime& rt);
