@@ -31,6 +31,7 @@ struct DrawCmd {
   float wrap = -1, line_sep = -1;
   Colour colour = kWhite;
   const TileMap* tiles = nullptr;  // Tiles: the map; x, y: room point at the clip's top-left
+  bool operator==(const DrawCmd&) const = default;
 };
 
 struct DrawList {
@@ -40,6 +41,8 @@ struct DrawList {
     cmds.clear();
     texts.clear();
   }
+  // The same pictures in the same places: a window need not show it again.
+  bool operator==(const DrawList&) const = default;
 };
 
 }  // namespace eng

@@ -1,5 +1,6 @@
-// Where the rasterizer draws: an SDL renderer (the window) or plain memory
-// (pictures of frames, fast on one core). Positions are screen pixels.
+// Where the rasterizer draws: a picture in memory, drawn by the CPU (the
+// window's frame and the pictures of frames alike). Positions are screen
+// pixels.
 #pragma once
 
 #include <memory>
@@ -20,11 +21,10 @@ struct PixelRuns;  // the software canvas's index of a picture's pixels
 
 // An image ready to draw on the canvas that made it.
 struct Picture {
-  TexturePtr tex;   // on a renderer
-  SurfacePtr surf;  // in memory, 32-bit ARGB
-  std::shared_ptr<const PixelRuns> runs;  // with surf
+  SurfacePtr surf;  // 32-bit ARGB
+  std::shared_ptr<const PixelRuns> runs;
   int w = 0, h = 0;
-  explicit operator bool() const { return tex || surf; }
+  explicit operator bool() const { return surf != nullptr; }
 };
 
 class Canvas {

@@ -3,25 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/sdl_canvas.hpp"
 
 namespace plat {
-
-Rasterizer::Rasterizer(SDL_Renderer* renderer, eng::AssetCatalog& assets, const std::filesystem::path& assets_dir)
-    : own_canvas_(std::make_unique<SdlCanvas>(renderer)), canvas_(*own_canvas_), assets_(assets),
-      sprites_(canvas_, assets, assets_dir), text_(canvas_), tiles_(canvas_, assets_dir) {}
 
 Rasterizer::Rasterizer(Canvas& canvas, eng::AssetCatalog& assets, const std::filesystem::path& assets_dir)
     : canvas_(canvas), assets_(assets), sprites_(canvas_, assets, assets_dir), text_(canvas_),
       tiles_(canvas_, assets_dir) {}
 
 Rasterizer::~Rasterizer() = default;
-
-void Rasterizer::forget_textures() {
-  sprites_.forget_textures();
-  text_.forget_textures();
-  tiles_.forget_textures();
-}
 
 void Rasterizer::draw(const eng::DrawList& list) {
   text_.next_frame();

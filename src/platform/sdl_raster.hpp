@@ -1,6 +1,5 @@
-// Draws a frame's draw list onto a canvas of 360 x 640 screen pixels: an SDL
-// renderer's current target, or memory. Pictures and texts are kept between
-// frames.
+// Draws a frame's draw list onto a canvas of 360 x 640 screen pixels.
+// Pictures and texts are kept between frames.
 #pragma once
 
 #include <filesystem>
@@ -19,9 +18,7 @@ inline constexpr int kScreenW = 360, kScreenH = 640;
 
 class Rasterizer {
  public:
-  // Onto the renderer (with its logical size set to the screen).
-  Rasterizer(SDL_Renderer* renderer, eng::AssetCatalog& assets, const std::filesystem::path& assets_dir);
-  // Onto any canvas, which must outlive the rasterizer.
+  // Onto the canvas, which must outlive the rasterizer.
   Rasterizer(Canvas& canvas, eng::AssetCatalog& assets, const std::filesystem::path& assets_dir);
   ~Rasterizer();
   Rasterizer(const Rasterizer&) = delete;
@@ -29,9 +26,6 @@ class Rasterizer {
 
   // Every command in order. Leaves the canvas unclipped.
   void draw(const eng::DrawList& list);
-
-  // After the renderer lost its textures (a device reset).
-  void forget_textures();
 
   Canvas& canvas() { return canvas_; }
   TextPainter& text() { return text_; }
@@ -44,7 +38,6 @@ class Rasterizer {
   void clip(const eng::DrawCmd& c);
   void placeholder(const SDL_FRect& box, Uint8 alpha);
 
-  std::unique_ptr<Canvas> own_canvas_;
   Canvas& canvas_;
   eng::AssetCatalog& assets_;
   SpriteSheets sprites_;

@@ -1,4 +1,4 @@
-// The sprite strips as textures, loaded the first time each is drawn. A strip
+// The sprite strips as pictures, loaded the first time each is drawn. A strip
 // that cannot be loaded is reported once and drawn as a placeholder.
 #pragma once
 
@@ -24,7 +24,6 @@ class SpriteSheets {
     if (sprite >= 0 && static_cast<size_t>(sprite) < sheets_.size() && sheets_[sprite].tried) return sheets_[sprite];
     return load(sprite);
   }
-  void forget_textures() { sheets_.clear(); }
 
  private:
   const Sheet& load(int sprite);

@@ -1,5 +1,5 @@
 // Text with SDL_ttf: the faces by size and weight, and the rendered lines of
-// each text kept as textures, so a text drawn again costs one copy a line.
+// each text kept as pictures, so a text drawn again costs one copy a line.
 #pragma once
 
 #include <cstdint>
@@ -42,8 +42,6 @@ class TextPainter {
 
   // Marks the start of a frame; texts not drawn for a while may be dropped.
   void next_frame() { ++frame_; }
-  // Drops every texture (after the renderer lost them).
-  void forget_textures() { blocks_.clear(); pixels_ = 0; }
 
   size_t cached_blocks() const { return blocks_.size(); }
   uint64_t renders() const { return renders_; }  // lines rendered so far

@@ -25,11 +25,6 @@ int floor_div(float v, int d) { return static_cast<int>(std::floor(v / static_ca
 TileChunks::TileChunks(Canvas& canvas, std::filesystem::path assets_dir)
     : canvas_(canvas), dir_(std::move(assets_dir)) {}
 
-void TileChunks::forget_textures() {
-  maps_.clear();
-  live_ = 0;
-}
-
 TileChunks::MapCache& TileChunks::cache_for(const eng::TileMap& map) {
   MapCache& mc = maps_[&map];
   const void* first = map.layers.empty() ? nullptr : map.layers.front().gids.data();

@@ -1,6 +1,6 @@
-// The tile layers of a map, baked into textures of 16 x 16 tiles each, made
+// The tile layers of a map, baked into pictures of 16 x 16 tiles each, made
 // the first time they come into sight. Only so many are kept; the ones seen
-// longest ago go first. A whole map would be too large for one texture.
+// longest ago go first. A whole map would take too much memory as one picture.
 #pragma once
 
 #include <cstdint>
@@ -23,7 +23,6 @@ class TileChunks {
   void draw(const eng::TileMap& map, float room_x, float room_y, const SDL_Rect& clip);
 
   void next_frame() { ++frame_; }
-  void forget_textures();
   size_t live_chunks() const { return live_; }
   uint64_t builds() const { return builds_; }
 

@@ -248,3 +248,22 @@ TEST_F(DialogRules, NoFrameRunsWhileOpenAndAHeldPressEndsWithIt) {
 }
 
 }  // namespace
+
+namespace {
+
+class DrawnFrames : public testing_support::TestWorld {};
+
+// A window shows a frame again only when its draw list differs.
+TEST_F(DrawnFrames, AStillRoomDrawsTheSameListEveryFrameAndAnAnimationChangesIt) {
+  place("R_first", "t_a", 10, 10);
+  start();
+  rt().frame();
+  const eng::DrawList first = rt().draw_list();
+  rt().frame();
+  EXPECT_EQ(rt().draw_list(), first);
+  rt().find("t_a")->image_speed = 1;  // four pictures
+  rt().frame();
+  EXPECT_NE(rt().draw_list(), first);
+}
+
+}  // namespace
