@@ -80,7 +80,9 @@ int tile_pass(const json& table, const fs::path& out) {
                 {"spacing", 0},
                 {"margin", 0},
                 {"columns", columns},
-                {"tilecount", tiles.size()},
+                // Every cell of the picture, used or not: the editor counts
+                // them so, and numbers a map's next tileset after them.
+                {"tilecount", columns * (sheet.h() / 32)},
                 {"image", theme + ".png"},
                 {"imagewidth", sheet.w()},
                 {"imageheight", sheet.h()},

@@ -12,6 +12,8 @@ class Audio {
   virtual void play(int sound, bool loop) = 0;
   virtual void stop(int sound) = 0;
   virtual void stop_all() = 0;
+  // Every sound but those started since the last end_frame().
+  virtual void stop_all_but_new() = 0;
   virtual void set_gain(int sound, double gain) = 0;
   virtual double gain(int sound) const = 0;
   virtual bool playing(int sound) const = 0;

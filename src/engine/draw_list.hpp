@@ -29,6 +29,7 @@ struct DrawCmd {
   float xscale = 1, yscale = 1, angle = 0;
   float alpha = 1;
   float wrap = -1, line_sep = -1;
+  float fit = -1;  // text: the widest it may be drawn, -1 any
   Colour colour = kWhite;
   const TileMap* tiles = nullptr;  // Tiles: the map; x, y: room point at the clip's top-left
   bool operator==(const DrawCmd&) const = default;

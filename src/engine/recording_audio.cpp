@@ -8,7 +8,7 @@ void RecordingAudio::play(int sound, bool loop) {
   if (sound < 0) return;
   log_.push_back({loop ? Event::Kind::Loop : Event::Kind::Play, sound, gain(sound)});
   const int len = std::max(1, assets_.sound_info(sound).frames);
-  voices_.push_back({sound, loop ? -1 : len});
+  voices_.push_back({sound, loop ? -1 : len, true});
 }
 
 void RecordingAudio::stop(int sound) {
@@ -19,6 +19,11 @@ void RecordingAudio::stop(int sound) {
 void RecordingAudio::stop_all() {
   log_.push_back({Event::Kind::StopAll, -1, 0});
   voices_.clear();
+}
+
+void RecordingAudio::stop_all_but_new() {
+  log_.push_back({Event::Kind::StopAllButNew, -1, 0});
+  std::erase_if(voices_, [](const Voice& v) { return !v.fresh; });
 }
 
 void RecordingAudio::set_gain(int sound, double g) {
@@ -44,8 +49,10 @@ std::vector<int> RecordingAudio::playing_list() const {
 }
 
 void RecordingAudio::end_frame() {
-  for (auto& v : voices_)
+  for (auto& v : voices_) {
     if (v.frames_left > 0) --v.frames_left;
+    v.fresh = false;
+  }
   std::erase_if(voices_, [](const Voice& v) { return v.frames_left == 0; });
 }
 

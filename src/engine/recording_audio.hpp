@@ -16,7 +16,7 @@ class RecordingAudio : public Audio {
   explicit RecordingAudio(const AssetCatalog& assets) : assets_(assets) {}
 
   struct Event {
-    enum class Kind { Play, Loop, Stop, StopAll, Gain } kind;
+    enum class Kind { Play, Loop, Stop, StopAll, StopAllButNew, Gain } kind;
     int sound;
     double gain;
   };
@@ -24,6 +24,7 @@ class RecordingAudio : public Audio {
   void play(int sound, bool loop) override;
   void stop(int sound) override;
   void stop_all() override;
+  void stop_all_but_new() override;
   void set_gain(int sound, double gain) override;
   double gain(int sound) const override;
   bool playing(int sound) const override;
@@ -37,6 +38,7 @@ class RecordingAudio : public Audio {
   struct Voice {
     int sound;
     int frames_left;  // -1 looped
+    bool fresh;       // started in this frame
   };
   const AssetCatalog& assets_;
   std::vector<Voice> voices_;

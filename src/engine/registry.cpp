@@ -64,7 +64,8 @@ std::vector<std::string> Registry::finalize() {
         void field(std::string_view, std::vector<double>&) override { ++n; }
       } own;
       t->make()->fields(own);
-      if (own.n > 0 || t->persistent) problems.push_back(t->name + ": fixed scenery with fields of its own or persistent");
+      if (own.n > 0 || t->persistent)
+        problems.push_back(t->name + ": fixed scenery with fields of its own or persistent");
     }
     t->collide_types.clear();
     for (const auto& c : t->collides_with) {

@@ -673,7 +673,8 @@ void Runtime::enter_room(const std::string& name) {
 }
 
 void Runtime::do_restart() {
-  audio_.stop_all();
+  // The click that asked for the restart is still heard.
+  audio_.stop_all_but_new();
   const InstId last = world_.last_id;
   World fresh;
   fresh.globals = world_.globals->fresh();
@@ -724,10 +725,11 @@ void Runtime::prompt(std::string caption, std::string initial, std::function<voi
   dialog_ = std::move(d);
 }
 
-void Runtime::message(std::string text) {
+void Runtime::message(std::string text, std::function<void(Runtime&)> done) {
   Dialog d;
   d.kind = Dialog::Kind::Message;
   d.caption = std::move(text);
+  d.dismissed = std::move(done);
   dialog_ = std::move(d);
 }
 
@@ -742,8 +744,10 @@ void Runtime::answer_prompt(std::string text) {
 
 void Runtime::dismiss_message() {
   if (dialog_ && dialog_->kind == Dialog::Kind::Message) {
+    auto done = std::move(dialog_->dismissed);
     dialog_.reset();
     forget_pointer();
+    if (done) dialog_callback_ = std::move(done);
   }
 }
 
@@ -829,6 +833,7 @@ void Runtime::draw_text(std::string_view font, double x, double y, std::string_v
   c.line_sep = static_cast<float>(style.line_sep);
   c.alpha = static_cast<float>(style.alpha);
   c.literal = style.literal;
+  c.fit = static_cast<float>(style.fit);
   draw_list_.cmds.push_back(c);
 }
 

@@ -53,7 +53,8 @@ struct Dialog {
   std::string caption;  // prompt: the question; message: the text
   std::string text;     // prompt: the answer being typed
   size_t max_length = 24;
-  std::function<void(Runtime&, const std::string&)> done;
+  std::function<void(Runtime&, const std::string&)> done;  // a prompt's
+  std::function<void(Runtime&)> dismissed;                 // a message's
 };
 
 class Runtime;
@@ -159,6 +160,8 @@ class Runtime {
   // --- rooms and the whole game --------------------------------------------------------------
   // Each of these takes effect at the end of the frame.
   void goto_room(std::string_view name);
+  // The game afresh from the first room: every sound stops but those started
+  // in this frame (the click of the button that asked for it).
   void restart();
   void end_game();
   // Writes the whole game now; false with the reason when it could not.
@@ -206,8 +209,9 @@ class Runtime {
   // is answered. Typed text keeps printable characters only, up to max_length.
   void prompt(std::string caption, std::string initial, std::function<void(Runtime&, const std::string&)> done,
               size_t max_length = 24);
-  // A modal message, closed by a tap.
-  void message(std::string text);
+  // A modal message, closed by a tap; `done` runs at the start of the first
+  // frame after it is dismissed.
+  void message(std::string text, std::function<void(Runtime&)> done = nullptr);
   const Dialog* dialog() const { return dialog_ ? &*dialog_ : nullptr; }
   void answer_prompt(std::string text);
   void dismiss_message();
@@ -235,6 +239,9 @@ class Runtime {
     double line_sep = -1;  // pixels from line to line, -1 the font's
     double alpha = 1;
     bool literal = false;  // typed text: '#' is not a line break
+    // The widest a one-line text may be drawn, -1 any: a wider one is drawn
+    // smaller, and cut short with an ellipsis if it still does not fit.
+    double fit = -1;
   };
   void draw_text(std::string_view font, double x, double y, std::string_view text, Colour colour,
                  const TextStyle& style);

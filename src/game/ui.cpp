@@ -18,6 +18,16 @@ void draw_centred(eng::Runtime& rt, std::string_view font, double x, double y, s
   rt.draw_text(font, x, y, text, colour, st);
 }
 
+void draw_name(eng::Runtime& rt, std::string_view font, double x, double y, std::string_view name,
+               eng::Colour colour, double width) {
+  eng::Runtime::TextStyle st;
+  st.halign = eng::HAlign::Center;
+  st.valign = eng::VAlign::Middle;
+  st.literal = true;
+  st.fit = width;
+  rt.draw_text(font, x, y, name, colour, st);
+}
+
 void Button::on_draw(eng::Runtime& rt, const eng::ViewInfo&) {
   if (sprite >= 0)
     rt.draw_sprite_ext(sprite, image_index, x, y, image_xscale, image_yscale, 0, greyed(rt) ? kGrey : kWhite,

@@ -30,7 +30,8 @@ SurfacePtr load_argb(const std::string& file, std::string* error) {
   int64_t w = 0, h = 0;
   if (!png_size(*bytes, w, h)) return fail("not a PNG picture");
   if (w < 1 || h < 1 || w > kMaxPictureSide || h > kMaxPictureSide || w * h > kMaxPicturePixels)
-    return fail("a picture of " + std::to_string(w) + " x " + std::to_string(h) + " pixels is larger than the game draws");
+    return fail("a picture of " + std::to_string(w) + " x " + std::to_string(h) +
+                " pixels is larger than the game draws");
   SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
   SurfacePtr raw(rw ? IMG_LoadPNG_RW(rw) : nullptr);
   if (rw) SDL_RWclose(rw);

@@ -34,6 +34,7 @@ SdlAudio::SdlAudio(const eng::AssetCatalog& assets, std::filesystem::path assets
   open_ = true;
   Mix_AllocateChannels(kChannels);
   channel_sound_.assign(kChannels, -1);
+  channel_fresh_.assign(kChannels, false);
 }
 
 SdlAudio::~SdlAudio() {
@@ -66,7 +67,10 @@ Mix_Chunk* SdlAudio::chunk(int sound) {
   SDL_RWops* rw = bytes ? SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())) : nullptr;
   if (rw) s->chunk.reset(Mix_LoadWAV_RW(rw, 1));  // WAV or OGG, by its content
   if (!s->chunk) {
-    const std::string why = info.file.empty() ? "no file named" : !bytes ? problem.reason : rw ? Mix_GetError() : SDL_GetError();
+    const std::string why = info.file.empty() ? "no file named"
+                            : !bytes          ? problem.reason
+                            : rw              ? Mix_GetError()
+                                              : SDL_GetError();
     eng::log_line("sound " + info.name + ": cannot load " + file + " (" + why + "); it stays silent");
     return nullptr;
   }
@@ -88,10 +92,14 @@ void SdlAudio::play(int sound, bool loop) {
     if (n < kMaxChannels) {
       Mix_AllocateChannels(n + 16);
       channel_sound_.resize(static_cast<size_t>(n + 16), -1);
+      channel_fresh_.resize(static_cast<size_t>(n + 16), false);
       ch = Mix_PlayChannel(-1, c, loop ? -1 : 0);
     }
   }
-  if (ch >= 0 && static_cast<size_t>(ch) < channel_sound_.size()) channel_sound_[static_cast<size_t>(ch)] = sound;
+  if (ch >= 0 && static_cast<size_t>(ch) < channel_sound_.size()) {
+    channel_sound_[static_cast<size_t>(ch)] = sound;
+    channel_fresh_[static_cast<size_t>(ch)] = true;
+  }
 }
 
 void SdlAudio::stop(int sound) {
@@ -107,6 +115,15 @@ void SdlAudio::stop_all() {
   if (open_) Mix_HaltChannel(-1);
   std::fill(channel_sound_.begin(), channel_sound_.end(), -1);
   timer_.stop_all();
+}
+
+void SdlAudio::stop_all_but_new() {
+  for (size_t ch = 0; ch < channel_sound_.size(); ++ch) {
+    if (channel_fresh_[ch]) continue;
+    if (open_) Mix_HaltChannel(static_cast<int>(ch));
+    channel_sound_[ch] = -1;
+  }
+  timer_.stop_all_but_new();
 }
 
 void SdlAudio::set_gain(int sound, double g) {
@@ -138,6 +155,7 @@ std::vector<int> SdlAudio::playing_list() const {
 }
 
 void SdlAudio::end_frame() {
+  std::fill(channel_fresh_.begin(), channel_fresh_.end(), false);
   timer_.end_frame();
   timer_.clear_log();
 }

@@ -25,6 +25,7 @@ class SdlAudio : public eng::Audio {
   void play(int sound, bool loop) override;
   void stop(int sound) override;
   void stop_all() override;
+  void stop_all_but_new() override;
   void set_gain(int sound, double gain) override;
   double gain(int sound) const override;
   bool playing(int sound) const override;
@@ -46,6 +47,7 @@ class SdlAudio : public eng::Audio {
   bool subsystem_ = false;
   std::vector<Sound> sounds_;
   std::vector<int> channel_sound_;  // what each mixer channel was last given, -1 nothing
+  std::vector<bool> channel_fresh_;  // given in this frame
   eng::RecordingAudio timer_;       // the sounds that cannot be heard
 };
 

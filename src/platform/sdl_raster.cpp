@@ -103,6 +103,7 @@ void Rasterizer::text(const eng::DrawCmd& c, const eng::DrawList& list) {
   style.wrap = c.wrap;
   style.line_sep = c.line_sep;
   style.literal = c.literal;
+  style.fit = c.fit;
   style.colour = c.colour;
   style.alpha = c.alpha;
   text_.draw(font, list.texts[static_cast<size_t>(c.text)], c.x, c.y, style);

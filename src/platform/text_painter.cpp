@@ -143,8 +143,47 @@ void TextPainter::evict() {
   pixels_ = pixels;
 }
 
+int TextPainter::width(Font font, std::string_view text) {
+  TTF_Font* f = face(font);
+  int w = 0, h = 0;
+  if (f) TTF_SizeUTF8(f, std::string(text).c_str(), &w, &h);
+  return w;
+}
+
+const std::pair<Font, std::string>& TextPainter::fitted(Font font, std::string_view text, float fit) {
+  key_.clear();
+  append_raw(key_, font.size);
+  append_raw(key_, font.bold);
+  append_raw(key_, fit);
+  key_.append(text);
+  if (auto it = fits_.find(key_); it != fits_.end()) return it->second;
+  if (fits_.size() > 256) fits_.clear();
+  const int room = static_cast<int>(std::floor(fit));
+  // A size or two smaller first, down to three quarters; then cut short.
+  Font f = font;
+  const int smallest = std::max(8, static_cast<int>(std::lround(font.size * 0.75)));
+  while (f.size > smallest && width(f, text) > room) --f.size;
+  std::string out(text);
+  if (width(f, out) > room) {
+    static const std::string kEllipsis = "\xE2\x80\xA6";
+    while (!out.empty() && width(f, out + kEllipsis) > room) pop_utf8(out);
+    out += kEllipsis;
+  }
+  return fits_.emplace(key_, std::pair{f, std::move(out)}).first->second;
+}
+
 void TextPainter::draw(Font font, std::string_view text, float x, float y, const TextStyle& style) {
   if (text.empty() || !(style.alpha > 0)) return;
+  if (style.fit > 0) {
+    const auto& [f, t] = fitted(font, text, style.fit);
+    if (f.size != font.size || t != text) {
+      TextStyle fits = style;
+      fits.fit = -1;
+      const std::pair<Font, std::string> copy{f, t};  // the cache may change while drawing
+      draw(copy.first, copy.second, x, y, fits);
+      return;
+    }
+  }
   const Block* b = block(font, text, style);
   if (!b) return;
   const int sep = style.line_sep > 0 ? static_cast<int>(std::lround(style.line_sep)) : b->skip;

@@ -25,6 +25,7 @@ struct TextStyle {
   float wrap = -1;      // width to wrap at; <= 0 none
   float line_sep = -1;  // pixels from line to line; <= 0 the face's own
   bool literal = false;  // '#' is drawn, not a line break
+  float fit = -1;        // one line at most this wide: smaller, then cut short; <= 0 any
   eng::Colour colour = eng::kWhite;
   float alpha = 1;
 };
@@ -60,6 +61,9 @@ class TextPainter {
   };
 
   TTF_Font* face(Font font);
+  // The font and text that draw `text` within style.fit pixels.
+  const std::pair<Font, std::string>& fitted(Font font, std::string_view text, float fit);
+  int width(Font font, std::string_view text);
   const Block* block(Font font, std::string_view text, const TextStyle& style);
   void evict();
 
@@ -72,6 +76,7 @@ class TextPainter {
   std::unordered_map<int, FontPtr> faces_;  // by size * 2 + bold; null when it would not open
   std::unordered_map<std::string, Block> blocks_;
   std::string key_;
+  std::unordered_map<std::string, std::pair<Font, std::string>> fits_;  // by font, width and text
   std::vector<std::string> lines_;
   size_t pixels_ = 0;
   uint64_t frame_ = 1;

@@ -62,7 +62,8 @@ TEST(HostileSettings, AWriteGivesBackEveryLineItDidNotUnderstand) {
   ASSERT_TRUE(ini.write_string("save", "profile_2", "Bob"));
   const std::string after = slurp(dir.path() / "data.ini");
   for (const auto& l : lines) EXPECT_NE(after.find(l + "\n"), std::string::npos) << l;
-  for (const char* l : {"top=1\n", "profile_1=Second\n", "weird line\n"}) EXPECT_NE(after.find(l), std::string::npos) << l;
+  for (const char* l : {"top=1\n", "profile_1=Second\n", "weird line\n"})
+    EXPECT_NE(after.find(l), std::string::npos) << l;
   EXPECT_EQ(ini.read_string("save", "profile_1", ""), "Ann");  // the first of two still wins
   EXPECT_EQ(ini.read_string("save", "profile_2", ""), "Bob");
   ASSERT_TRUE(ini.write_string("save", "profile_2", "Cid"));

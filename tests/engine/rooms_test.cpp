@@ -177,9 +177,9 @@ TEST_F(Rooms, RestartForgetsEveryRoomAndStopsTheSound) {
   hooks()["t_a"].create = [&](Runtime&, Instance&) { ++made; };
   start();
   rt().goto_room("R_kept");
+  rt().play_sound("snd_short", true);  // in a frame before the restart's
   rt().frame();
   globals().name = "x";
-  rt().play_sound("snd_short", true);
   rt().restart();
   rt().frame();
   EXPECT_EQ(rt().room(), "R_first");

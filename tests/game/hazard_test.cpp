@@ -38,17 +38,17 @@ TEST_F(Hazard, AShooterFiresOncePerPauseAndEachBoltHurtsOnceAndGoesWhenItsBurstH
   EXPECT_EQ(field("o_env_dmg_popup", "dmg"), 1);
   EXPECT_EQ(field("o_env_dmg_popup", "draw"), 0);
   const double popup_y = any("o_env_dmg_popup")->y;
-  // However long it flew, the burst shows all of its pictures once: eight
-  // at 0.35 a frame.
+  // Its sub-image counter ran on through the flight and is past 5 already:
+  // the burst shows once and is gone in the next frame.
+  EXPECT_GT(any("o_poison_bolt")->image_index, 5);
+  EXPECT_EQ(rt().assets().sprite_info(any("o_poison_bolt")->sprite).name, "spr_poison_hit");
   run("wait 1");
+  EXPECT_EQ(rt().count("o_poison_bolt"), 0u);
   EXPECT_EQ(field("o_env_dmg_popup", "draw"), 1);
   run("wait 19");
   EXPECT_NEAR(any("o_env_dmg_popup")->y, popup_y - 10, 1e-9);  // 20 frames shown
-  EXPECT_EQ(rt().count("o_poison_bolt"), 1u);
   EXPECT_EQ(g().cur_hp, 49);
   EXPECT_EQ(times_played("snd_be_hited"), 1);
-  run("wait 4");
-  EXPECT_EQ(rt().count("o_poison_bolt"), 0u);
   // The next bolt 120 frames after the first.
   audio().clear_log();
   ASSERT_TRUE(run_until([&] { return times_played("snd_spider_hit") > 0; }, 120));
@@ -82,7 +82,7 @@ TEST_F(Hazard, ABoltSpentOnAWallNeverHurtsButAPoisonBoltStillDoes) {
     stand(4, 4);
     put("o_block", 6, 4);
     g().cur_hp = 50;
-    put(c.bolt, 8, 4);  // aims at the hero, meets the wall
+    put(c.bolt, 7, 4);  // aims at the hero, meets the wall at once
     ASSERT_TRUE(run_until([&] { return field(c.bolt, "bursting") == 1; }, 60));
     const double bx = any(c.bolt)->x, by = any(c.bolt)->y;
     rt().destroy_all("o_block");
@@ -93,6 +93,40 @@ TEST_F(Hazard, ABoltSpentOnAWallNeverHurtsButAPoisonBoltStillDoes) {
     run("wait 30");
     EXPECT_EQ(rt().count(c.bolt), 0u);
     EXPECT_EQ(50 - g().cur_hp, c.loss);
+  }
+}
+
+TEST_F(Hazard, ABurstEndsWhenItsCounterPassesFiveOrItsShortPictureHasPlayed) {
+  struct Case {
+    int frames;   // of the burst picture
+    int lasts;    // frames shown, from the one it burst in
+  } cases[] = {
+      {8, 15},  // 0.35 a frame from 0.35: above 5 in its fifteenth frame, removed in the next
+      {3, 10},  // a short picture: played through 9 frames after the burst
+  };
+  // The catalogue is shared by every test: its picture is put back after.
+  const eng::SpriteInfo real = rt().assets().sprite_info(rt().assets().sprite("spr_fire_hit"));
+  struct PutBack {
+    eng::AssetCatalog& assets;
+    const eng::SpriteInfo& info;
+    ~PutBack() { assets.add_sprite(info); }
+  } put_back{rt().assets(), real};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.frames);
+    eng::SpriteInfo hit = real;
+    hit.frames = c.frames;
+    rt().assets().add_sprite(hit);
+    sandbox();
+    stand(4, 4);
+    put("o_block", 6, 4);
+    put("o_fire_bolt", 6, 4);  // on the wall: bursts in its first frame
+    run("wait 1");
+    ASSERT_EQ(field("o_fire_bolt", "bursting"), 1);
+    EXPECT_NEAR(any("o_fire_bolt")->image_index, 0.35, 1e-9);  // not restarted
+    run("wait " + std::to_string(c.lasts - 1));
+    EXPECT_EQ(rt().count("o_fire_bolt"), 1u);
+    run("wait 1");
+    EXPECT_EQ(rt().count("o_fire_bolt"), 0u);
   }
 }
 
@@ -148,8 +182,9 @@ TEST_F(Hazard, AWallTrapShootsAlongItsRowEveryNinetyFramesAndAWallBreaksItsSpike
   ASSERT_TRUE(run_until([&] { return g().cur_hp < 50; }, 60));
   EXPECT_EQ(g().cur_hp, 48);
   EXPECT_EQ(rt().count("o_wtrap_proj"), 0u);  // gone at once on the hero
-  // A wall between them: the next spike breaks on it and flies on broken.
-  put("o_block", 6, 6);
+  // A wall between them: the next spike breaks on it and flies on broken
+  // until its counter is above 5.
+  put("o_block", 5, 6);
   audio().clear_log();
   ASSERT_TRUE(run_until([&] { return times_played("snd_trap_break") > 0; }, 90));
   const eng::Instance* spike = rt().find("o_wtrap_proj");
@@ -157,6 +192,7 @@ TEST_F(Hazard, AWallTrapShootsAlongItsRowEveryNinetyFramesAndAWallBreaksItsSpike
   EXPECT_EQ(rt().assets().sprite_info(spike->sprite).name, "spr_spike_destr");
   const double xb = spike->x;
   run("wait 1");
+  ASSERT_EQ(rt().count("o_wtrap_proj"), 1u);
   EXPECT_GT(rt().find("o_wtrap_proj")->x, xb);
   run("wait 30");
   EXPECT_EQ(rt().count("o_wtrap_proj"), 0u);

@@ -300,6 +300,18 @@ TEST_F(Screens, TheEndingShowsFivePagesByTheOutcomesAndRestarts) {
       run("wait 1");
       EXPECT_TRUE(drawn_text("TAP TO CONTINUE"));
       EXPECT_EQ(colours_of_page(), c.pages[page]) << "page " << page + 1;
+      // Each paragraph is a short story of two to four sentences.
+      for (const auto& cmd : rt().draw_list().cmds) {
+        if (cmd.kind != eng::DrawCmd::Kind::Text || (cmd.colour != 32768 && cmd.colour != 255)) continue;
+        const std::string& t = rt().draw_list().texts[cmd.text];
+        int sentences = 0;
+        for (size_t i = 0; i < t.size(); ++i) {
+          const bool ends = t[i] == '.' || t[i] == '!' || t[i] == '?';
+          sentences += ends && (i + 1 == t.size() || t[i + 1] == ' ' || t[i + 1] == '#');
+        }
+        EXPECT_GE(sentences, 2) << t;
+        EXPECT_LE(sentences, 4) << t;
+      }
       run("tap 180 300\nwait 4");
     }
     run("wait 1");

@@ -256,6 +256,26 @@ TEST_F(Shell, ANameEditedByHandIsShownAsAPromptWouldHaveTakenIt) {
   EXPECT_TRUE(drawn_text("Annthe Great of the Nort"));
 }
 
+TEST_F(Shell, TheClickThatRestartsIsHeardAndEveryOtherSoundStops) {
+  // Back in the profile room.
+  run("tapobj o_start_game\nwait 1");
+  rt().play_sound("mus_end", true);
+  run("wait 1\ntapobj o_profile_butt_back");
+  run("expect room == Main_Menu\nexpect sounds has snd_book_closed\nexpect sounds lacks mus_end");
+  // Load Yes, and Exit to Menu, in the in-game menu.
+  new_game();
+  ASSERT_TRUE(rt().save_snapshot("1"));
+  for (const char* button : {"o_qload_but", "o_exit_butt"}) {
+    SCOPED_TRACE(button);
+    ASSERT_TRUE(rt().load_snapshot("1"));
+    run("wait 1\ntapobj o_butt_menu\nwait 1");
+    rt().play_sound("mus_end", true);
+    run(std::string("wait 1\ntapobj ") + button);
+    if (std::string(button) == "o_qload_but") run("tapobj o_load_yes\nwait 2");
+    run("expect room == Main_Menu\nexpect sounds has snd_click_2\nexpect sounds lacks mus_end");
+  }
+}
+
 TEST_F(Shell, TheLoadingRoomWithNoProfileGoesBackToTheMenu) {
   rt().goto_room("L_Loading_Room");
   run("wait 3\nexpect room == Main_Menu");

@@ -136,6 +136,10 @@ TEST_F(Travel, QuickTravelIsRefusedWithoutLuxuryAndWhereTheHeroIs) {
   run("tapobj o_q_tr_butt\nwait 1\ntapobj o_qt_yes");
   ASSERT_NE(rt().dialog(), nullptr);
   EXPECT_EQ(rt().dialog()->caption, "Not enough Luxury!");
+  // The question stands behind the message until it is dismissed.
+  EXPECT_TRUE(drawn_text("Spend 5 Luxury for travelling supplies?"));
+  EXPECT_TRUE(drawn_sprite("spr_butt_no"));
+  EXPECT_EQ(count_all("o_qt_quest") + count_all("o_qt_yes") + count_all("o_qt_no"), 3u);
   run("tap 1 1\nwait 1");
   EXPECT_EQ(rt().dialog(), nullptr);
   EXPECT_EQ(count_all("o_qt_quest") + count_all("o_qt_yes") + count_all("o_qt_no"), 0u);

@@ -7,14 +7,17 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <queue>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/tiled.hpp"
 #include "game/map/reach.hpp"
+#include "platform/image_file.hpp"
 #include "support/game_session.hpp"
 
 namespace {
@@ -869,6 +872,38 @@ TEST(WorldMaps, TheWaysJoinEveryRoomAndLocksGuardTheirRooms) {
   for (const Room& r : kRooms)
     if (!walk(false).count(r.name)) locked.insert(r.name);
   EXPECT_EQ(locked, kBehindLocks);
+}
+
+}  // namespace
+
+namespace {
+
+// The map editor counts a tileset's tiles from its picture and numbers the
+// next tileset of a map after them: a tileset that declares fewer would have
+// the editor renumber every tile of the next one when it saves the map.
+TEST(WorldMaps, TilesetsDeclareEveryCellOfTheirPicture) {
+  const std::filesystem::path assets = SHIMAL_ASSETS_DIR;
+  for (const auto& entry : std::filesystem::directory_iterator(assets / "maps")) {
+    if (entry.path().extension() != ".tmj") continue;
+    SCOPED_TRACE(entry.path().filename().string());
+    eng::TiledOptions opts;
+    opts.assets_dir = assets;
+    eng::RoomDef def;
+    std::string err;
+    ASSERT_TRUE(eng::load_tiled_room(entry.path(), opts, def, &err)) << err;
+    const auto& sets = def.tiles->tilesets;
+    for (size_t i = 0; i < sets.size(); ++i) {
+      std::ifstream in(assets / sets[i].image, std::ios::binary);
+      std::stringstream bytes;
+      bytes << in.rdbuf();
+      int64_t w = 0, h = 0;
+      ASSERT_TRUE(plat::png_size(bytes.str(), w, h)) << sets[i].image;
+      EXPECT_EQ(sets[i].count, (w / sets[i].tile_w) * (h / sets[i].tile_h)) << sets[i].image;
+      if (i + 1 < sets.size()) {
+        EXPECT_GE(sets[i + 1].firstgid, sets[i].firstgid + sets[i].count) << sets[i].image;
+      }
+    }
+  }
 }
 
 }  // namespace

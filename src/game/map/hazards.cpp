@@ -117,12 +117,14 @@ class Projectile : public MapPicture {
   double dmg = 0;
   double can_dmg = 1;  // 0 once spent
   double a = 0;        // trap spike: 0 flies right, 1 left; set by the trap
-  double bursting = 0;  // 1 once it shows its burst (or break) picture
+  double bursting = 0;    // 1 once it shows its burst (or break) picture
+  double burst_from = 0;  // the sub-image counter when it burst
   void fields(eng::FieldVisitor& v) override {
     v.field("dmg", dmg);
     v.field("can_dmg", can_dmg);
     v.field("a", a);
     v.field("bursting", bursting);
+    v.field("burst_from", burst_from);
   }
 
   void on_create(eng::Runtime& rt) override {
@@ -156,6 +158,13 @@ class Projectile : public MapPicture {
     speed = row().speed;
   }
   void on_step(eng::Runtime& rt) override {
+    // A burst is gone once its sub-image counter, which runs on from the
+    // flight, is above 5, or once a short burst picture has played through.
+    const int frames = sprite >= 0 ? rt.assets().sprite_info(sprite).frames : 1;
+    if (bursting == 1 && (image_index > 5 || image_index - burst_from >= frames)) {
+      rt.destroy(*this);
+      return;
+    }
     // Nothing else stops one that has left the room.
     const eng::Box b = bbox();
     if (b.right < 0 || b.bottom < 0 || b.left >= rt.room_width() || b.top >= rt.room_height()) rt.destroy(*this);
@@ -184,11 +193,6 @@ class Projectile : public MapPicture {
         break;
     }
   }
-  // The burst lasts until its picture has played once.
-  void on_animation_end(eng::Runtime& rt) override {
-    if (bursting == 1) rt.destroy(*this);
-  }
-
  private:
   const BoltRow& row() const { return type().row_as<BoltRow>(); }
 
@@ -199,7 +203,7 @@ class Projectile : public MapPicture {
   }
   void burst(eng::Runtime& rt, const char* picture, bool stop) {
     sprite = rt.assets().sprite(picture);
-    image_index = 0;  // the burst plays from its first picture
+    burst_from = image_index;
     if (stop) speed = 0;
     bursting = 1;
   }

@@ -92,10 +92,15 @@ class QtYes : public ConfirmButton {
       count_down(2);
       rt.activate_all();
     } else {
-      // The message stops the game until it is dismissed.
-      rt.message("Not enough Luxury!");
-      close_dialogue(rt);
-      rt.destroy(*this);
+      // The message stops the game until it is dismissed; the question
+      // stays behind it until then.
+      const eng::InstId me = id();
+      rt.message("Not enough Luxury!", [me](eng::Runtime& r) {
+        auto* self = dynamic_cast<QtYes*>(r.get(me));
+        if (!self) return r.activate_all();
+        self->close_dialogue(r);
+        r.destroy(*self);
+      });
     }
   }
   void on_alarm(eng::Runtime& rt, int) override {

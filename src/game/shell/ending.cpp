@@ -29,15 +29,19 @@ Paragraph page_text(const GameState& g, int page, int part) {
         return {364, 330, kGreen,
                 "The demon she summoned was slain before it could take its true form. The southern lands are safe."};
       return {364, 300, kRed,
-              "Yet the summoning she began goes on in the dark, and something waits below for its call."};
+              "Yet the summoning she began goes on in the dark. Something waits below for its call, and the south "
+              "will hear it before long."};
     case 21:
       return {164, 300, kGreen,
               "Miaron sings your name in its taverns. The gangs that held its harbour in fear are broken, and the "
               "ships come and go in peace."};
     case 22:
       if (g.side_q[quest::kLich] == 2)
-        return {364, 300, kGreen, "The lich of the forest is dead, and the trees grow quiet again."};
-      return {364, 300, kRed, "But in the forest the lich still stirs, and its threat grows with every night."};
+        return {364, 300, kGreen,
+                "The lich of the forest is dead. Its tower stands empty, and the trees grow quiet again."};
+      return {364, 300, kRed,
+              "But in the forest the lich still stirs. Its threat grows with every night, and its dead walk ever "
+              "nearer to the roads."};
     case 31:
       if (g.help_spider == 1)
         return {200, 300, kRed,
@@ -52,7 +56,9 @@ Paragraph page_text(const GameState& g, int page, int part) {
       if (g.side_q[quest::kFairiesWolves] == 2)
         return {200, 300, kGreen,
                 "In the forest the fairies sing of the curse you lifted. The wolves run free and unharmed once more."};
-      return {200, 300, kRed, "In the forest the fairies mourn the cursed wolves, whom no one came to save."};
+      return {200, 300, kRed,
+              "In the forest the fairies mourn the cursed wolves. No one came to save them, and their howling still "
+              "fills the night."};
     case 51:
       return {164, 300, kGreen,
               "You came out of a prison cell with no name and an old sword. You leave with a story the land will "

@@ -18,6 +18,7 @@ int chosen_profile(eng::Runtime& rt) {
 }
 
 constexpr double kNameY[] = {128, 208, 288};
+constexpr double kNameWidth = 128;  // inside the button's frame
 
 // Reads the names and the chosen profile from data.ini into the globals.
 class ProfileCtrl : public eng::Instance {
@@ -32,8 +33,8 @@ class DrawProfiles : public eng::Instance {
  public:
   void on_draw(eng::Runtime& rt, const eng::ViewInfo&) override {
     draw_centred(rt, "font_profile_title", 176, 48, "Profiles", kRed);
-    for (int n = 1; n <= 3; ++n)  // typed names are drawn as typed: '#' is no line break
-      draw_centred(rt, "font_mainUI", 176, kNameY[n - 1], profile_global(G(rt), n), kRed, -1, -1, true);
+    for (int n = 1; n <= 3; ++n)
+      draw_name(rt, "font_mainUI", 176, kNameY[n - 1], profile_global(G(rt), n), kRed, kNameWidth);
   }
 };
 
