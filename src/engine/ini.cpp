@@ -98,14 +98,15 @@ std::optional<double> Ini::parse_real(std::string_view text) {
 
 Ini Ini::parse(std::string_view text) {
   Ini ini;
-  // A byte-order mark, as some editors put before the first line.
-  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
   ini.sections_.push_back({});
   Section* cur = &ini.sections_.back();
   while (!text.empty()) {
     const size_t nl = text.find('\n');
     std::string_view whole = text.substr(0, nl);
-    if (!whole.empty() && whole.back() == '\r') whole.remove_suffix(1);
+    while (!whole.empty() && whole.back() == '\r') whole.remove_suffix(1);
+    // A byte-order mark, as some editors put before the first line (and
+    // files pasted together before others).
+    while (whole.substr(0, 3) == "\xEF\xBB\xBF") whole.remove_prefix(3);
     const std::string_view line = trim(whole);
     text = nl == std::string_view::npos ? std::string_view() : text.substr(nl + 1);
     if (!line.empty() && line.front() == '[') {

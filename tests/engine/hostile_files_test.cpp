@@ -70,6 +70,19 @@ TEST(HostileSettings, AWriteGivesBackEveryLineItDidNotUnderstand) {
   EXPECT_EQ(slurp(dir.path() / "data.ini").size(), after.size());  // nothing piles up
 }
 
+TEST(HostileSettings, WhatAWriteGivesBackReadsBackTheSame) {
+  const std::string texts[] = {
+      "[sa+v]]\nAi(\"e2\r\r",                            // carriage returns after a stray line
+      "\n\n\xEF\xBB\xBF\n\xEF\xBB\xBF[save]\nprofile_1=Ann\n",  // marks further down
+      "  [bad\r\n  key = 1\n[save]\n\r\nprofile_1 = \"x\\\"y\"\n",
+  };
+  for (const auto& t : texts) {
+    const std::string once = eng::Ini::parse(t).serialize();
+    EXPECT_EQ(eng::Ini::parse(once).serialize(), once) << t;
+  }
+  EXPECT_EQ(eng::Ini::parse(texts[1]).get("save", "profile_1"), "Ann");
+}
+
 TEST(HostileSettings, APipeOrFolderForTheSettingsIsReadAsNothingAndNotWrittenOver) {
   for (bool pipe : {true, false}) {
     TempDir dir;
