@@ -128,7 +128,7 @@ class StatsPanel : public eng::Instance {
     const std::string* names[] = {&g.profile_1, &g.profile_2, &g.profile_3};
     int chosen = 0;
     if (whole_in(g.profile_chosen, 1, 3, &chosen))
-      draw_centred(rt, "font_msg_2", 180, 380, *names[chosen - 1], kGreen, -1, -1, /*literal=*/true);
+      draw_name(rt, "font_msg_2", 180, 380, *names[chosen - 1], kGreen, 300);
     draw_centred(rt, "font_msg_2", 180, 452, "Level " + whole_text(g.level), kGreen);
     draw_centred(rt, "font_msg_2", 180, 475, "Hit Points : " + whole_text(g.cur_hp) + " / " + whole_text(g.max_hp),
                  kRed);
