@@ -16,5 +16,6 @@ inline constexpr eng::Colour kTeal = 8421376;
 inline constexpr eng::Colour kOrange = 4235519;
 inline constexpr eng::Colour kMaroon = 128;
 inline constexpr eng::Colour kBlue = 16711680;
+inline constexpr eng::Colour kBlack = 0;
 
 }  // namespace game

@@ -1,23 +1,42 @@
 #include "game/combat/combat_controls.hpp"
 
+#include "engine/numeric.hpp"
+#include "game/combat/belt_effects.hpp"
+#include "game/combat/by_rank.hpp"
+#include "game/combat/hit_marks.hpp"
+#include "game/combat/player_actions.hpp"
+#include "game/items/combat_belt.hpp"
+#include "game/items/item_catalogue.hpp"
+#include "game/shell/game_state.hpp"
 #include "game/skills/skill_drawing.hpp"
+#include "game/skills/skill_table.hpp"
 #include "game/ui.hpp"
 
 namespace game {
 namespace {
 
-// Attack and Block: buttons with a flag of their own name.
+// Attack and Block: buttons with a flag of their own name, each starting its
+// action.
 struct ButtonRow {
   const char* flag;
   const char* caption;
+  const char* action;
 };
-constexpr ButtonRow kAttack{"can_att", "Attack"};
-constexpr ButtonRow kBlock{"can_block", "Block"};
+constexpr ButtonRow kAttack{"can_att", "Attack", "o_attacking"};
+constexpr ButtonRow kBlock{"can_block", "Block", "o_blocking"};
 
 class FightButton : public eng::Instance {
  public:
   double on = 0;  // 1 while it can be used
   void fields(eng::FieldVisitor& v) override { v.field(row().flag, on); }
+  // In every frame it is held, so a held button acts again as soon as the
+  // controls come back.
+  void on_press(eng::Runtime& rt) override {
+    if (on != 1) return;
+    rt.play_sound("snd_click_2");
+    rt.create(row().action, x, y);
+    set_controls(rt, false);
+  }
   void on_draw(eng::Runtime& rt, const eng::ViewInfo&) override {
     rt.draw_sprite_ext(sprite, 0, x, y, 1, 1, 0, on == 1 ? kWhite : kGrey, 1);
     draw_centred(rt, "font_msg_2", x, y, row().caption, on == 1 ? kGreen : kGrey);
@@ -35,22 +54,69 @@ struct SlotRow {
 constexpr SlotRow kSkillSlots[] = {{0, true}, {1, true}, {2, true}, {3, true}};
 constexpr SlotRow kBeltSlots[] = {{0, false}, {1, false}, {2, false}, {3, false}};
 
+constexpr double kSecond = 30;  // frames
+
 class FightSlot : public eng::Instance {
  public:
   double a = 0, active = 0, cooldown = 0;
   void fields(eng::FieldVisitor& v) override {
     v.field("a", a);
     v.field("active", active);
-    if (type().row_as<SlotRow>().skill) v.field("cooldown", cooldown);
+    if (skill()) v.field("cooldown", cooldown);
   }
   void on_create(eng::Runtime&) override { a = type().row_as<SlotRow>().a; }
+  void on_press(eng::Runtime& rt) override {
+    if (active != 1) return;
+    if (skill()) cast(rt);
+    else use(rt);
+  }
+  // The cooldown runs from the cast, whatever becomes of the cast.
+  void on_alarm(eng::Runtime&, int) override {
+    if (cooldown == 0) return;
+    cooldown -= 1;
+    set_alarm(0, kSecond);
+  }
   void on_draw(eng::Runtime& rt, const eng::ViewInfo&) override {
-    if (type().row_as<SlotRow>().skill) {
+    if (skill()) {
       scr_sk_comb_slots_draw(rt, x, y, a, active, cooldown);
+      if (cooldown > 0) draw_centred(rt, "font_msg", x + 24, y + 24, whole_text(cooldown), kRed);
       return;
     }
     rt.draw_sprite(sprite, 0, x, y);
-    if (active != 1) rt.draw_sprite("spr_48_trans", 0, x, y);
+    scr_inv_comb_slots(rt, static_cast<int>(a), x, y, active == 1);
+  }
+
+ private:
+  bool skill() const { return type().row_as<SlotRow>().skill; }
+
+  // The skill on this bar place, if it has a rank to be cast with.
+  void cast(eng::Runtime& rt) {
+    if (cooldown != 0) return;
+    const GameState& g = G(rt);
+    const double skill = bar_skill(g, a);
+    const char* action = cast_object(skill);
+    if (!action || !rank_place(skill_rank_of(g, skill))) return;
+    rt.create(action, x, y);
+    cooldown = skill_cooldown(skill);
+    set_alarm(0, kSecond);
+  }
+
+  // The item on this belt place, used up at once.
+  void use(eng::Runtime& rt) {
+    GameState& g = G(rt);
+    int place = 0;
+    if (!whole_in(a, 0, static_cast<int>(g.belt_slot.size()) - 1, &place)) return;
+    double& code = g.belt_slot[static_cast<size_t>(place)];
+    if (const double heal = potion_heal(rt.rng(), code); heal > 0) {
+      rt.play_sound("snd_pot_use");
+      g.cur_hp += heal;
+      code = item::kNone;
+      scr_hp_controller(g);
+      show_hero_text(rt, "o_healing_mt", heal);
+    } else if (const char* effect = belt_effect(code)) {
+      code = item::kNone;
+      rt.create(effect, x, y);
+    }
   }
 };
 

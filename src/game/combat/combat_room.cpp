@@ -4,6 +4,7 @@
 #include "game/combat/combat_room.hpp"
 
 #include "game/combat/behaviours.hpp"
+#include "game/combat/belt_effects.hpp"
 #include "game/combat/combat_controls.hpp"
 #include "game/combat/combat_starter.hpp"
 #include "game/combat/damage_calculators.hpp"
@@ -11,6 +12,9 @@
 #include "game/combat/enemy_effects.hpp"
 #include "game/combat/enemy_table.hpp"
 #include "game/combat/hit_marks.hpp"
+#include "game/combat/player_actions.hpp"
+#include "game/combat/player_blows.hpp"
+#include "game/combat/skill_effects.hpp"
 #include "game/combat/victory_msg.hpp"
 #include "game/shell/game_state.hpp"
 #include "game/ui.hpp"
@@ -63,6 +67,10 @@ void register_combat_room(eng::Registry& reg) {
   register_enemy_actions(reg);
   register_enemy_effects(reg);
   register_damage_calculators(reg);
+  register_player_actions(reg);
+  register_player_blows(reg);
+  register_skill_effects(reg);
+  register_belt_effects(reg);
   register_hit_marks(reg);
   register_victory_msg(reg);
 

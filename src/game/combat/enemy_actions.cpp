@@ -3,6 +3,7 @@
 #include <span>
 
 #include "engine/numeric.hpp"
+#include "game/combat/charging_action.hpp"
 #include "game/combat/combat_starter.hpp"
 #include "game/combat/damage_calculators.hpp"
 #include "game/combat/enemy_effects.hpp"
@@ -236,35 +237,19 @@ const ActionRow kActions[] = {
     hex("o_cav_hexatt", 70, "o_hav_hex"),
 };
 
-constexpr double kTick = 2.5;       // frames a timer run takes, on average
-constexpr double kIconSpeed = 0.25;  // images a frame
-
-class EnemyAction : public eng::Instance {
+class EnemyAction : public ChargingAction {
  public:
-  double xx = 0, yy = 0;  // charge left, full charge
-  double anim = 0;        // the icon's animation position
-  void fields(eng::FieldVisitor& v) override {
-    v.field("xx", xx);
-    v.field("yy", yy);
-    v.field("anim", anim);
-  }
-
   void on_create(eng::Runtime& rt) override {
     const ActionRow& r = row();
     rt.play_sound(r.opening);
-    xx = yy = r.charge;
-    set_alarm(0, kTick);
+    begin_charge(r.charge);
     if (r.act == Act::Guard) G(rt).EBlock = r.guard;
   }
-  void on_alarm(eng::Runtime&, int) override {
-    xx -= kTick;
-    set_alarm(0, kTick);
-  }
   void on_step(eng::Runtime& rt) override {
-    anim += kIconSpeed;
     const ActionRow& r = row();
+    const bool done = charged();
     if (r.sound.at5 && eng::approx_eq(xx, 5)) rt.play_sound(r.sound.at5);
-    if (!eng::approx_le(xx, 0)) return;
+    if (!done) return;
     act(rt, r);
     rt.destroy(*this);
   }
@@ -274,8 +259,7 @@ class EnemyAction : public eng::Instance {
     if (!r.icon.alone) rt.draw_sprite("spr_e_ci_back", anim, 238, 268);
     rt.draw_sprite(r.icon.sprite, frame, 238, 268);
     draw_centred(rt, "font_combat_ui", 180, 272, r.label, kRed);
-    const double a = yy > 0 ? xx * 100 / yy : 0;
-    rt.draw_rect(230 - a, 280, 230, 288, kRed);
+    rt.draw_rect(230 - bar(100), 280, 230, 288, kRed);
   }
 
  private:

@@ -2,6 +2,7 @@
 
 #include "engine/numeric.hpp"
 #include "game/combat/combat_starter.hpp"
+#include "game/combat/hit_marks.hpp"
 #include "game/shell/game_state.hpp"
 #include "game/ui.hpp"
 
@@ -23,30 +24,6 @@ class StatusEffect : public eng::Instance {
   void visit_anim(eng::FieldVisitor& v) { v.field("anim", anim); }
 };
 
-// "- 1 Poison" over the hero's hit points, from the frame after it was made.
-class PoisonText : public eng::Instance {
- public:
-  double xx = 0;  // the hit points lost
-  double dr = 0;  // 1 once drawn
-  void fields(eng::FieldVisitor& v) override {
-    v.field("xx", xx);
-    v.field("dr", dr);
-  }
-  void on_create(eng::Runtime& rt) override {
-    rt.play_sound("snd_poison");
-    dr = 0;
-    set_alarm(0, 1);
-    set_alarm(1, 60);
-  }
-  void on_alarm(eng::Runtime& rt, int index) override {
-    if (index == 0) dr = 1;
-    else rt.destroy(*this);
-  }
-  void on_draw(eng::Runtime& rt, const eng::ViewInfo&) override {
-    if (dr == 1) draw_centred(rt, "font_picolo", 40, 333, "- " + whole_text(xx) + " Poison", kGreen);
-  }
-};
-
 // 1 hit point 90 frames after the poisoning, then every 180 frames, to the
 // end of the fight.
 class Poison : public StatusEffect {
@@ -58,7 +35,7 @@ class Poison : public StatusEffect {
   }
   void on_alarm(eng::Runtime& rt, int) override {
     G(rt).cur_hp -= 1;
-    rt.create_as<PoisonText>("o_poison_mt", x, y).xx = 1;
+    show_hero_text(rt, "o_poison_mt", 1);
     set_alarm(0, 180);
   }
   void on_draw(eng::Runtime& rt, const eng::ViewInfo&) override {
@@ -158,7 +135,6 @@ void poison_hero(eng::Runtime& rt) {
 void register_enemy_effects(eng::Registry& reg) {
   // In creation order, newer on top, with the hit marks and texts.
   reg.object<Poison>("o_sc_poison").depth(-20);
-  reg.object<PoisonText>("o_poison_mt").depth(-20);
   reg.object<BoneShield>("o_b_shield_eff").depth(-20);
   reg.object<Hex>("o_cpriest_hex").depth(-20).row(&kPriestHex);
   reg.object<Hex>("o_hav_hex").depth(-20).row(&kHighAvatarHex);

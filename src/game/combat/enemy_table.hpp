@@ -30,8 +30,8 @@ struct EnemySounds {
   const char* hurt;
 };
 
-// What a victory over the enemy changes in the story; filled in where the
-// victory is paid out. Enemies without any have none.
+// What a victory over the enemy changes in the story (victory_effects.hpp).
+// Enemies without any have none.
 struct VictoryEffects;
 
 struct EnemyRow {

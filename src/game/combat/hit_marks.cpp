@@ -19,6 +19,7 @@ constexpr MarkRow kHit{0.33, 6, nullptr, true};
 constexpr MarkRow kSlam{0.33, 6, "snd_slam", true};
 constexpr MarkRow kMagic{0.33, 6, "snd_ms", true};
 constexpr MarkRow kSmoke{0.33, 7, "snd_smoke", false};
+constexpr MarkRow kFlash{0.33, 5, nullptr, false};
 
 struct MarkName {
   const char* object;
@@ -31,7 +32,7 @@ constexpr MarkName kMarks[] = {
     {"o_shadow_hit", "spr_shadow_hit", &kClaw},    {"o_sfury_hit", "spr_sfury", &kFury},
     {"o_p_hit", "spr_p_hit", &kHit},               {"o_p_piercehit", "spr_p_piercehit", &kHit},
     {"o_p_slamhit", "spr_p_slamhit", &kSlam},      {"o_p_mhit", "spr_p_mhit", &kMagic},
-    {"o_smoke_eff", "spr_smoke_eff", &kSmoke},
+    {"o_smoke_eff", "spr_smoke_eff", &kSmoke},      {"o_flash_eff", "spr_flash_eff", &kFlash},
 };
 
 // Its life goes by frames alive times its speed, not by its picture, so a
@@ -72,6 +73,42 @@ class BlockedText : public eng::Instance {
   void on_draw(eng::Runtime& rt, const eng::ViewInfo&) override {
     draw_centred(rt, "font_picolo", x, y, "Blocked!", kGreen);
   }
+};
+
+// A change of the hero's hit points over his row, from the frame after it
+// was made, for 60 frames.
+struct HeroTextRow {
+  const char* sound;  // on creation
+  const char* before;
+  const char* after;
+};
+constexpr HeroTextRow kPoisonText{"snd_poison", "- ", " Poison"};
+constexpr HeroTextRow kHealText{"snd_heal", "+ ", ""};
+
+class HeroText : public eng::Instance {
+ public:
+  double xx = 0;  // the hit points
+  double dr = 0;  // 1 once drawn
+  void fields(eng::FieldVisitor& v) override {
+    v.field("xx", xx);
+    v.field("dr", dr);
+  }
+  void on_create(eng::Runtime& rt) override {
+    rt.play_sound(row().sound);
+    dr = 0;
+    set_alarm(0, 1);
+    set_alarm(1, 60);
+  }
+  void on_alarm(eng::Runtime& rt, int index) override {
+    if (index == 0) dr = 1;
+    else rt.destroy(*this);
+  }
+  void on_draw(eng::Runtime& rt, const eng::ViewInfo&) override {
+    if (dr == 1) draw_centred(rt, "font_picolo", x, y, row().before + whole_text(xx) + row().after, kGreen);
+  }
+
+ private:
+  const HeroTextRow& row() const { return type().row_as<HeroTextRow>(); }
 };
 
 struct NumberRow {
@@ -121,9 +158,15 @@ void float_number(eng::Runtime& rt, std::string_view number, double amount) {
   rt.create_as<FloatingNumber>(number, 148, 84).a = amount;
 }
 
+void show_hero_text(eng::Runtime& rt, std::string_view text, double amount) {
+  rt.create_as<HeroText>(text, 40, 333, [&](HeroText& t) { t.xx = amount; });
+}
+
 void register_hit_marks(eng::Registry& reg) {
   for (const MarkName& m : kMarks) reg.object<HitMark>(m.object).sprite(m.sprite).depth(-20).row(m.row);
   reg.object<BlockedText>("o_blocked_mt").depth(-20);
+  reg.object<HeroText>("o_poison_mt").depth(-20).row(&kPoisonText);
+  reg.object<HeroText>("o_healing_mt").depth(-20).row(&kHealText);
   reg.object<FloatingNumber>("o_dmg_txt").depth(-20).row(&kDamage);
   reg.object<FloatingNumber>("o_mdmg_txt").depth(-20).row(&kMagicDamage);
   reg.object<FloatingNumber>("o_heal_txt").depth(-20).row(&kHeal);

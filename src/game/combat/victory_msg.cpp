@@ -1,6 +1,7 @@
 #include "game/combat/victory_msg.hpp"
 
 #include "game/combat/enemy_table.hpp"
+#include "game/combat/victory_effects.hpp"
 #include "game/shell/game_state.hpp"
 #include "game/ui.hpp"
 
@@ -22,7 +23,9 @@ class VictoryMessage : public eng::Instance {
 
   void on_create(eng::Runtime& rt) override {
     rt.stop_all_sounds();  // the combat music ends here
-    if (const EnemyRow* r = enemy_row(G(rt).enemy)) rt.play_sound(r->sounds.death);
+    GameState& g = G(rt);
+    if (const EnemyRow* r = enemy_row(g.enemy)) rt.play_sound(r->sounds.death);
+    apply_victory_when_shown(g, g.enemy);
     dr = 0;
     rt.deactivate_all({this});
     set_alarm(0, 1);
@@ -44,6 +47,7 @@ class VictoryMessage : public eng::Instance {
     }
     GameState& g = G(rt);
     g.lp += lp;
+    apply_victory_when_paid(g, g.enemy);
     rt.goto_room(g.position);
   }
   void on_draw(eng::Runtime& rt, const eng::ViewInfo&) override {

@@ -1,6 +1,8 @@
-// The victory message o_victory_msg: it freezes the fight for good, shows
-// "Victory!" with the learning points, and a press on it pays them and goes
-// back to the map room the fight was started from.
+// The victory message o_victory_msg: it stops the music, plays the enemy's
+// death sound, applies what beating the enemy changes in the story, freezes
+// the fight for good and shows "Victory!" with the learning points. A press on
+// it pays them (with the Spider Queen's late quest states) and goes back to
+// the map room the fight was started from.
 #pragma once
 
 #include "engine/registry.hpp"

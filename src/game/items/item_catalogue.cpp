@@ -123,6 +123,12 @@ const ItemRow* find_item(double code) {
   return nullptr;
 }
 
+double potion_heal(eng::Rng& rng, double code) {
+  if (code == item::kHealingPotion) return rng.choose({10, 11, 12, 13, 14, 15});
+  if (twin_base(code) == item::kVigorPotion) return rng.choose({18, 19, 20, 21, 22});
+  return 0;
+}
+
 double twin_base(double code) {
   if (code == item::kVigorPotionTwin) return item::kVigorPotion;
   if (code == item::kScrollOfGuardianTwin) return item::kScrollOfGuardian;

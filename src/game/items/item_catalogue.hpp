@@ -5,6 +5,7 @@
 
 #include <span>
 
+#include "engine/rng.hpp"
 #include "game/shell/game_state.hpp"
 
 namespace game {
@@ -91,6 +92,11 @@ double twin_base(double code);
 const char* item_icon(double code);
 // The name recycling asks about.
 const char* recycle_name(const ItemRow& row);
+
+// What a potion heals, drawn from its equally likely amounts, whether drunk
+// in the equipment room or in a fight; 0 (and nothing drawn) for any code
+// that is no potion.
+double potion_heal(eng::Rng& rng, double code);
 
 // While worn, an equipment piece adds its bonuses to the permanent
 // attributes; taking it off subtracts exactly them. Neither touches cur_hp.

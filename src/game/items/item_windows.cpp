@@ -142,13 +142,6 @@ const ButtonRow kBackLoot{Act::Back, "Back", Face::Red, kLootCardGroup};
 const ButtonRow kBuy{Act::Buy, "Buy", Face::Price, kTradeCardGroup};
 const ButtonRow kBackTrade{Act::Back, "Back", Face::Red, kTradeCardGroup};
 
-// The heal of a potion drunk outside a fight; 0 for anything else.
-double potion_heal(eng::Runtime& rt, double code) {
-  if (code == item::kHealingPotion) return rt.rng().choose({10, 11, 12, 13, 14, 15});
-  if (twin_base(code) == item::kVigorPotion) return rt.rng().choose({18, 19, 20, 21, 22});
-  return 0;
-}
-
 class ItemButton : public Button {
  public:
   double item = 0, a = 0, value = 0;
@@ -226,7 +219,7 @@ class ItemButton : public Button {
         done(rt, {SlotFamily::Belt, SlotFamily::Inventory});
         return;
       case Act::Use:
-        g.cur_hp += potion_heal(rt, item);
+        g.cur_hp += potion_heal(rt.rng(), item);
         rt.play_sound("snd_pot_use");
         clear(g, row().array);
         done(rt, {family_of(row().array)});
