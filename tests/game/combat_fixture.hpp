@@ -3,13 +3,37 @@
 #pragma once
 
 #include <cmath>
+#include <initializer_list>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/combat/combat_starter.hpp"
 #include "support/game_session.hpp"
 
 namespace testing_support {
+
+// Writes one real field of an instance's own, by name (a charge, a count).
+inline void set_own(eng::Instance& in, std::string_view name, double value) {
+  struct Writer : eng::FieldVisitor {
+    std::string_view name;
+    double value;
+    bool done = false;
+    void field(std::string_view n, double& v) override {
+      if (n == name) v = value, done = true;
+    }
+    void field(std::string_view, int64_t&) override {}
+    void field(std::string_view, bool&) override {}
+    void field(std::string_view, std::string&) override {}
+    void field(std::string_view, std::span<double>) override {}
+    void field(std::string_view, std::vector<double>&) override {}
+  } w;
+  w.name = name;
+  w.value = value;
+  in.fields(w);
+  if (!w.done) throw std::runtime_error("no field " + std::string(name) + " in " + in.object_name());
+}
 
 class CombatTest : public GameTest {
  protected:
@@ -75,6 +99,48 @@ class CombatTest : public GameTest {
     return out;
   }
   void forget_sounds() { heard_ = audio().log().size(); }
+
+  // The hero's side. Holds the pointer down on the middle of a control (or
+  // anything else that stands in the room) until let_go().
+  void hold(const std::string& object) {
+    eng::Instance* in = rt().find(object);
+    if (!in) throw std::runtime_error("nothing to hold: " + object);
+    const eng::Box b = in->bbox();
+    held_x_ = rt().to_screen_x(b.cx());
+    held_y_ = rt().to_screen_y(b.cy());
+    drv().press(held_x_, held_y_);
+  }
+  void let_go() { drv().release(held_x_, held_y_); }
+  // A press in one frame, the release in the next.
+  void tap_control(const std::string& object) {
+    hold(object);
+    frames(1);
+    let_go();
+    frames(1);
+  }
+  // Puts skills on the bar, place by place, with their ranks.
+  void bar(std::initializer_list<std::pair<double, double>> skill_ranks) {
+    g().skill_slot = {};
+    size_t p = 0;
+    for (auto [skill, rank] : skill_ranks) {
+      g().skill_slot[p++] = skill;
+      if (skill >= 1 && skill <= 12) g().skill_rank[static_cast<size_t>(skill - 1)] = rank;
+    }
+  }
+  // Whether each of the ten controls is on: Attack, Block, skill slots 1-4,
+  // belt slots 1-4.
+  std::vector<double> controls() {
+    std::vector<double> out{field_of("object.o_att_but_comb.can_att"), field_of("object.o_bl_butt_comb.can_block")};
+    for (const char* kind : {"skill", "inv"})
+      for (int i = 1; i <= 4; ++i)
+        out.push_back(field_of(std::string("object.o_") + kind + "_" + std::to_string(i) + "_comb.fields.active"));
+    return out;
+  }
+  static std::vector<double> all_controls(double v) { return std::vector<double>(10, v); }
+  double field_of(const std::string& path) {
+    const auto v = drv().value(path);
+    return v && v->is_number() ? v->get<double>() : NAN;
+  }
   int count_of(const std::vector<std::string>& v, const std::string& s) {
     int n = 0;
     for (const auto& x : v) n += x == s;
@@ -82,6 +148,7 @@ class CombatTest : public GameTest {
   }
 
   size_t heard_ = 0;
+  double held_x_ = 0, held_y_ = 0;
 };
 
 }  // namespace testing_support

@@ -41,7 +41,7 @@ TEST_F(HitMarks, AMarkEndsAfterItsAdvancesWhateverItsPicture) {
   } cases[] = {{"o_claw_hit", 0.33, 16},    {"o_fire_hit", 0.33, 16},  {"o_claw_hs", 0.33, 16},
                {"o_sp_bite_hit", 0.33, 16}, {"o_shadow_hit", 0.33, 16}, {"o_sfury_hit", 0.6, 19},
                {"o_p_hit", 0.33, 19},       {"o_p_slamhit", 0.33, 19},  {"o_p_mhit", 0.33, 19},
-               {"o_p_piercehit", 0.33, 19}, {"o_smoke_eff", 0.33, 22}};
+               {"o_p_piercehit", 0.33, 19}, {"o_smoke_eff", 0.33, 22}, {"o_flash_eff", 0.33, 16}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mark);
     game::show_mark(rt(), c.mark, MarkSide::Hero);
@@ -68,6 +68,7 @@ TEST_F(HitMarks, BlockedShowsOverAMarkWhileTheGuardOfItsSideIsUp) {
       {"o_p_hit", MarkSide::Hero, 1, 0, true},       {"o_sp_bite_hit", MarkSide::Hero, 1, 0, true},
       {"o_p_slamhit", MarkSide::Enemy, 0, 1, true},  {"o_p_mhit", MarkSide::Enemy, 1, 0, false},
       {"o_p_hit", MarkSide::Enemy, 0, 3, false},     {"o_smoke_eff", MarkSide::Enemy, 0, 1, false},
+      {"o_flash_eff", MarkSide::Enemy, 0, 1, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.mark) + (c.side == MarkSide::Hero ? " hero" : " enemy"));
