@@ -31,9 +31,12 @@
 #include "game/shell/profile_room.hpp"
 #include "game/skills/skill_room.hpp"
 #include "game/world/alchemist.hpp"
+#include "game/world/caravans.hpp"
 #include "game/world/cellar.hpp"
+#include "game/world/fairy_circles.hpp"
 #include "game/world/inns.hpp"
-#include "game/world/journeys.hpp"
+#include "game/world/jungle_camp.hpp"
+#include "game/world/jungle_captain.hpp"
 #include "game/world/lair.hpp"
 #include "game/world/messages.hpp"
 #include "game/world/scroll_quests.hpp"
@@ -83,12 +86,15 @@ std::vector<std::string> register_game(eng::Registry& reg, const std::filesystem
   // The world content.
   register_scroll_quests(reg);
   register_lair(reg);
-  register_journeys(reg);
   register_messages(reg);
   register_shops(reg);
   register_alchemist(reg);
   register_inns(reg);
   register_cellar(reg);
+  register_caravans(reg);
+  register_fairy_circles(reg);
+  register_jungle_captain(reg);
+  register_jungle_camp(reg);
 
   if (more) more(reg);
 

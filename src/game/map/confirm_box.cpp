@@ -25,4 +25,21 @@ ConfirmBox& open_confirm(eng::Runtime& rt, std::string_view object, const Window
   return box;
 }
 
+namespace {
+
+class PlainNo : public ConfirmButton {
+ public:
+  void on_release(eng::Runtime& rt) override {
+    rt.play_sound(type().row_as<NoRow>().sound);
+    close_dialogue(rt);
+    rt.destroy(*this);
+  }
+};
+
+}  // namespace
+
+eng::TypeBuilder register_no(eng::Registry& reg, const char* object, const NoRow& row) {
+  return reg.object<PlainNo>(object).sprite("spr_butt_no").depth(-1100).row(&row);
+}
+
 }  // namespace game

@@ -47,4 +47,11 @@ class ConfirmButton : public WindowButton {
   }
 };
 
+// A no that closes the whole dialogue with its sound, and nothing else.
+struct NoRow {
+  const char* sound;
+};
+inline constexpr NoRow kNoClick{"snd_click_2"}, kNoDoor{"snd_door_closed"};
+eng::TypeBuilder register_no(eng::Registry& reg, const char* object, const NoRow& row);
+
 }  // namespace game

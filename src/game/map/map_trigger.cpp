@@ -22,9 +22,9 @@ void MapTrigger::on_draw(eng::Runtime& rt, const eng::ViewInfo& view) {
   if (look == 1) draw_centre_icon(rt, view, trigger_row().kind.icon);
 }
 
-eng::TypeBuilder register_trigger(eng::Registry& reg, const TriggerRow& row) {
+eng::TypeBuilder trigger_type(eng::TypeBuilder b, const TriggerRow& row) {
   // In front of the pad, so that the icon shows over the centre button.
-  eng::TypeBuilder b = reg.object<MapTrigger>(row.object).mask("spr_tile_mask").depth(-150).row(&row);
+  b.mask("spr_tile_mask").depth(-150).row(&row);
   b.trait(&row.kind.look);
   if (row.sprite) b.sprite(row.sprite);
   if (row.blocks) b.parent("o_b_parent");

@@ -60,7 +60,13 @@ class MapTrigger : public eng::Instance {
   const TriggerRow& trigger_row() const { return type().row_as<TriggerRow>(); }
 };
 
-// Registers the row's object, its look kept with the type as a trait.
-eng::TypeBuilder register_trigger(eng::Registry& reg, const TriggerRow& row);
+// Registers the row's object, its look kept with the type as a trait; as a
+// class of its own (derived from MapTrigger) for a trigger with fields of
+// its own.
+eng::TypeBuilder trigger_type(eng::TypeBuilder b, const TriggerRow& row);
+template <class T = MapTrigger>
+eng::TypeBuilder register_trigger(eng::Registry& reg, const TriggerRow& row) {
+  return trigger_type(reg.object<T>(row.object), row);
+}
 
 }  // namespace game

@@ -113,13 +113,14 @@ class RoomButton : public PressHighlight {
   }
 };
 
+const char* const kPadButtons[] = {"o_butt_up",    "o_butt_left",    "o_butt_right",  "o_butt_down", "o_butt_center",
+                                   "o_butt_equip", "o_butt_journal", "o_butt_skills", "o_butt_menu"};
+
 // Makes the nine buttons once, when its room is first made.
 class MainUiGen : public eng::Instance {
  public:
   void on_create(eng::Runtime& rt) override {
-    for (const char* b : {"o_butt_up", "o_butt_left", "o_butt_right", "o_butt_down", "o_butt_center", "o_butt_equip",
-                          "o_butt_journal", "o_butt_skills", "o_butt_menu"})
-      rt.create(b, 0, 0);
+    for (const char* b : kPadButtons) rt.create(b, 0, 0);
   }
 };
 
@@ -160,6 +161,11 @@ class BackToMap : public Button {
 };
 
 }  // namespace
+
+void hold_pad(eng::Runtime& rt) {
+  for (const char* b : kPadButtons)
+    for (eng::Instance* in : rt.all(b)) rt.deactivate(*in);
+}
 
 void register_pad(eng::Registry& reg) {
   reg.group("o_b_parent");

@@ -53,15 +53,6 @@ class TravelYes : public ConfirmButton {
   }
 };
 
-class TravelNo : public ConfirmButton {
- public:
-  void on_release(eng::Runtime& rt) override {
-    rt.play_sound("snd_click_2");
-    close_dialogue(rt);
-    rt.destroy(*this);
-  }
-};
-
 }  // namespace
 
 void register_travel_points(eng::Registry& reg) {
@@ -69,7 +60,7 @@ void register_travel_points(eng::Registry& reg) {
     register_trigger(reg, r.point);
     reg.object<ConfirmBox>(r.point.window).depth(-1000).row(&r.question);
     reg.object<TravelYes>(r.question.yes).sprite("spr_butt_yes").depth(-1100).row(&r);
-    reg.object<TravelNo>(r.question.no).sprite("spr_butt_no").depth(-1100).row(&r);
+    register_no(reg, r.question.no, kNoClick);
   }
 }
 

@@ -23,7 +23,4 @@ inline constexpr Journey kIntoCellar{-1, 3, "L_Inn_basement", 400, 1552, "o_cela
 void journey_tapped(eng::Runtime& rt, const Journey& j);
 void set_out(eng::Runtime& rt, const Journey& j);
 
-// The yes buttons of the two caravans, as far as the journey itself goes.
-void register_journeys(eng::Registry& reg);
-
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "game/combat/enter_fight.hpp"
 #include "game/journal/quest_table.hpp"
+#include "game/map/confirm_box.hpp"
 #include "game/map/map_windows.hpp"
 #include "game/map/reach.hpp"
 #include "game/shell/game_state.hpp"
@@ -45,6 +46,22 @@ class EalethSpeech : public MapMessage {
   LargeLayout layout() const override { return LargeLayout{162, 165, false}; }
 };
 
+// The ending offer, asked by Captain Vellios once she is dead.
+const ConfirmRow kEndingOffer{
+    "You will finish the game if you complete this quest!##If you wish to view your ending again later save your "
+    "game first!",
+    "o_end_yes", "o_end_no", 106};
+
+// Yes: the ending pages 3 frames after the last tap; the world stays as it is.
+class EndingYes : public ConfirmButton {
+ public:
+  void on_release(eng::Runtime&) override { set_alarm(0, 3); }
+  void on_alarm(eng::Runtime& rt, int) override {
+    rt.play_sound("snd_click_2");
+    rt.goto_room("ending_room");
+  }
+};
+
 }  // namespace
 
 void jungle_lair_setup(eng::Runtime& rt) {
@@ -59,6 +76,10 @@ void register_lair(eng::Registry& reg) {
   // A message window: the hero's step after the won fight clears it away
   // even when it steps before the window does.
   reg.object<EalethSpeech>("o_ealeth_txt").parent("o_msg").mask("spr_msg_fr_lrg").depth(-1000);
+  reg.object<ConfirmBox>("o_ending_quest").depth(-1000).row(&kEndingOffer);
+  reg.object<EndingYes>(kEndingOffer.yes).sprite("spr_butt_yes").depth(-1100);
+  // No: back on the map, the captain's window closed; he asks again next time.
+  register_no(reg, kEndingOffer.no, kNoClick);
 }
 
 }  // namespace game

@@ -6,7 +6,8 @@
 namespace game {
 
 // Ealeth's challenge in her lair: the touch trigger and her speech, whose tap
-// starts the fight against her at once.
+// starts the fight against her at once; and the offer to end the game once
+// she is dead.
 void register_lair(eng::Registry& reg);
 
 // The set-up of L_jungle_lair, at the hero's first arrival only.

@@ -56,7 +56,8 @@ void PagedTalk::on_draw(eng::Runtime& rt, const eng::ViewInfo& view) {
   const PagedRow& r = paged();
   if (r.pages.empty()) return;
   const size_t page = std::min(static_cast<size_t>(std::max(0.0, a)), r.pages.size() - 1);
-  draw_large_message(rt, xx, yy, r.title, r.pages[page], r.layout);
+  const char* title = page < r.titles.size() && r.titles[page] ? r.titles[page] : r.title;
+  draw_large_message(rt, xx, yy, title, r.pages[page], r.layout);
 }
 
 void ChoiceButton::on_release(eng::Runtime& rt) {

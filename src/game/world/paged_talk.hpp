@@ -25,10 +25,12 @@ struct PagedRow {
   // Applied on the tap after the last page, where the talk ends.
   void (*effect)(eng::Runtime& rt, double x, double y) = nullptr;
   // Objects the dialogue may have left open, removed as it ends.
-  std::vector<const char*> closes;
+  std::vector<const char*> closes = {};
   // The choice buttons of the last page (at 416, 496 or 576).
-  std::vector<TalkButton> choices;
+  std::vector<TalkButton> choices = {};
   LargeLayout layout = kPagedPage;
+  // Each page's own title where the speakers change; `title` where none.
+  std::vector<const char*> titles = {};
 };
 
 class PagedTalk : public MapWindow {

@@ -30,8 +30,9 @@ void TalkWindow::on_draw(eng::Runtime& rt, const eng::ViewInfo& view) {
   if (r.frame_always) draw_large_frame(rt, xx, yy, r.title, r.layout);
   for (const TalkPage& p : r.pages) {
     if (!holds(p.when, g)) continue;
-    if (!r.frame_always) draw_large_frame(rt, xx, yy, r.title, r.layout);
-    draw_large_text(rt, xx, yy, p.text, r.layout);
+    const LargeLayout& layout = p.layout ? *p.layout : r.layout;
+    if (!r.frame_always) draw_large_frame(rt, xx, yy, p.title ? p.title : r.title, layout);
+    draw_large_text(rt, xx, yy, p.text, layout);
   }
 }
 

@@ -19,6 +19,9 @@ inline bool holds(QuestTest t, const GameState& g) { return !t || t(g); }
 struct TalkPage {
   QuestTest when;
   const char* text;
+  // Where the page differs from its window: its own title, its own place.
+  const char* title = nullptr;
+  const LargeLayout* layout = nullptr;
 };
 
 // The window buttons' places: 416 (the action), 496 (the middle of three),

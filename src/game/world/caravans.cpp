@@ -1,0 +1,150 @@
+// The caravan masters of Shimal and Miaron. Once the chapter's last main
+// quest is given, each offers the one-way journey into the next chapter: Yes
+// drops the chapter's side quests still running, takes its quest items,
+// moves the story on, and the caravan sets out 3 frames later.
+#include "game/world/caravans.hpp"
+
+#include <vector>
+
+#include "game/items/item_catalogue.hpp"
+#include "game/items/item_places.hpp"
+#include "game/journal/quest_table.hpp"
+#include "game/map/confirm_box.hpp"
+#include "game/map/map_trigger.hpp"
+#include "game/map/pad.hpp"
+#include "game/world/journeys.hpp"
+#include "game/world/talk_window.hpp"
+
+namespace game {
+namespace {
+
+using namespace quest;
+
+// A side quest still running (1) as the caravan leaves becomes `to`.
+struct Drop {
+  int place;
+  double to;
+};
+
+struct CaravanRow {
+  TriggerRow master;
+  TalkRow talk;
+  const char* quest;  // its Quest button, which asks
+  const char* back;
+  ConfirmRow question;
+  const char* box;
+  std::vector<Drop> drops;
+  double chapter;  // the story's chapter from the journey on
+  Journey journey;
+};
+
+constexpr double kDropped = 7;
+
+bool to_miaron(const GameState& g) { return g.main_q[kToMiaron] == 1; }
+bool no_miaron(const GameState& g) { return !to_miaron(g); }
+bool to_jungle(const GameState& g) { return g.main_q[kToIviarionia] == 1; }
+bool no_jungle(const GameState& g) { return !to_jungle(g); }
+
+const CaravanRow kCaravans[] = {
+    {{"o_cara_master", kDoor, "o_cara_talk"},
+     {"Caravan Master",
+      {{to_miaron,
+        "A caravan to Miaron is being prepared as we speak. You are welcome to join us: an experienced sword is "
+        "always welcome on the road."},
+       {no_miaron, "No caravans are planned to leave these days. Come back later."}},
+      {{to_miaron, "o_cara_qbutt", 416}, {to_miaron, "o_cara_bbutt", 576}, {no_miaron, "o_cara_bbutt", 512}}},
+     "o_cara_qbutt",
+     "o_cara_bbutt",
+     {"You will procced to the next chapter of the game. You cannot turn back to this area after this! Travel to "
+      "Miaron? ",
+      "o_cara_yes", "o_cara_no"},
+     "o_cara_questext",
+     // Erik's hunt and the Necromancer's job with its claims are dropped; the
+     // wolves promised help are left under their curse.
+     {{kErik, kDropped},
+      {kFairiesWolves, 34},
+      {kNecromancer, kDropped},
+      {kNecromancerClaim, kDropped},
+      {kNecromancerReward, kDropped}},
+     3,
+     // Quick travel leads to the Mermaid from now on.
+     {2, -1, "L_13_Miaron", 1136, 1040, "o_l13_txt"}},
+    {{"o_cara_miaron", kDoor, "o_cara2_talk"},
+     {"Caravan Master",
+      {{[](const GameState& g) { return g.main_q[kToIviarionia] == 0; },
+        "No caravan is planned to leave these days. Come back later."},
+       {[](const GameState& g) { return g.main_q[kToIviarionia] != 0; },
+        "A supply caravan goes to the border of the Iviarionia Jungle. Are you ready for the journey?"}},
+      {{to_jungle, "o_cara2_qbutt", 416}, {to_jungle, "o_cara2_bbutt", 576}, {no_jungle, "o_cara2_bbutt", 512}}},
+     "o_cara2_qbutt",
+     "o_cara2_bbutt",
+     {"You will proceed to the next chapter of the game. You cannot turn back to this area after this! Travel to "
+      "Iviarionia Jungle?",
+      "o_cara2_yes", "o_cara2_no"},
+     "o_cara2_quetext",
+     {{kCellar, kDropped}},
+     4,
+     // The border camp. Miaron cannot be reached again, so quick travel leads
+     // to the camp's quartermaster rather than back to the Mermaid.
+     {3, 1, "L_Jung_2", 816, 1136, "o_area_jungle2_txt"}},
+};
+
+// The chapter's quest items, taken as the caravan leaves.
+constexpr double kChapterItems[] = {item::kHuntersEquipment, item::kRatKey,       item::kRatScroll,
+                                    item::kGreenCrystal,     item::kFairyScroll, item::kVelvetMushroom};
+
+// Quest: asks, and changes nothing.
+class QuestButton : public WindowButton {
+ public:
+  void on_release(eng::Runtime& rt) override { open_confirm(rt, type().row_as<CaravanRow>().box, *this); }
+
+ protected:
+  std::string caption(eng::Runtime&) const override { return "Quest"; }
+};
+
+class CaravanYes : public ConfirmButton {
+ public:
+  // The whole dialogue goes at the tap: left standing with the world running,
+  // its Quest would ask again over the pending journey. The hero waits for
+  // the caravan with the pad stopped, so that neither a step nor the pulse
+  // acts before he is carried off.
+  void on_release(eng::Runtime& rt) override {
+    if (!count_down(3)) return;
+    const CaravanRow& c = caravan();
+    close_dialogue(rt);
+    visible = false;
+    journey_tapped(rt, c.journey);
+    GameState& g = G(rt);
+    g.quest_helper = 1;
+    for (const Drop& d : c.drops)
+      if (g.side_q[d.place] == 1) g.side_q[d.place] = d.to;
+    for (double item : kChapterItems) take_every(g.inv_slot, item);
+    g.mus_chapter = c.chapter;
+    hold_pad(rt);
+  }
+  void on_alarm(eng::Runtime& rt, int) override {
+    rt.activate_all();  // the pad of the room left behind as it was
+    set_out(rt, caravan().journey);
+    G(rt).mus_chapter = caravan().chapter;
+    rt.destroy(*this);
+  }
+
+ private:
+  const CaravanRow& caravan() const { return type().row_as<CaravanRow>(); }
+};
+
+}  // namespace
+
+void register_caravans(eng::Registry& reg) {
+  for (const CaravanRow& c : kCaravans) {
+    register_trigger(reg, c.master);
+    register_talk_window(reg, c.master.window, c.talk);
+    reg.object<QuestButton>(c.quest).sprite("spr_empty_button").depth(-1100).row(&c);
+    register_back(reg, c.back, kPlainBack);
+    reg.object<ConfirmBox>(c.box).depth(-1000).row(&c.question);
+    reg.object<CaravanYes>(c.question.yes).sprite("spr_butt_yes").depth(-1100).row(&c);
+    register_no(reg, c.question.no, kNoDoor);
+  }
+}
+
+}  // namespace game

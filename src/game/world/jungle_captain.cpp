@@ -1,0 +1,134 @@
+// Captain Vellios commands the border camp. His Quest closes "To Iviarionia"
+// and starts a briefing of three pages, turned by "Continue..." buttons,
+// whose Back starts "On the Enemy's Trail" and sends away the guard who keeps
+// the hero from going deeper. Once the slaver is dead the same Quest offers
+// the end of the game.
+#include "game/world/jungle_captain.hpp"
+
+#include "game/journal/quest_table.hpp"
+#include "game/map/confirm_box.hpp"
+#include "game/map/map_trigger.hpp"
+#include "game/world/talk_window.hpp"
+
+namespace game {
+namespace {
+
+using namespace quest;
+
+// The briefing's steps, which exist only while the window is open.
+constexpr double kGreeted = 0.5, kWhereSheHides = 0.6, kCampBacksHim = 0.7;
+
+double trail(const GameState& g) { return g.main_q[kEnemysTrail]; }
+bool newcomer(const GameState& g) { return g.main_q[kToIviarionia] == 1; }
+bool slaver_dead(const GameState& g) { return g.main_q[kChaosLair] == 2; }
+// Back from the jungle: on the trail, in the lair with her still alive, or
+// with her dead.
+bool returning(const GameState& g) { return trail(g) == 1 || trail(g) == 2 || slaver_dead(g); }
+
+constexpr LargeLayout kBriefingPage{162, 170, false, 162, 305};
+
+const TriggerRow kCaptain{"o_npc_gcap_jungle", kTalkerClick, "o_gcap_jungle_talk", "spr_gcap_2", true};
+const TalkRow kCaptainTalk{
+    "Captain Vellios",
+    {{newcomer, "Another one from the last caravan. Tell me, stranger: what brings you to this cursed ground?"},
+     {[](const GameState& g) { return trail(g) == kGreeted; },
+      "So you are the sellsword the captain of Miaron's guardhouse wrote to me about. I am Vellios, commander of "
+      "this camp and keeper of the border. I know why you are here: you seek the slaver.",
+      nullptr, &kBriefingPage},
+     {[](const GameState& g) { return trail(g) == kWhereSheHides; },
+      "She hides deep in the jungle. I will not risk my men in there, but the border is watched day and night, "
+      "and we know this much: her lair lies in the northern part.",
+      nullptr, &kBriefingPage},
+     {[](const GameState& g) { return trail(g) == kCampBacksHim; },
+      "The camp is behind you. The quartermaster will sell you supplies and a tent to rest in, for Luxury. Good "
+      "luck out there.",
+      nullptr, &kBriefingPage},
+     {returning, "You came back alive. Good to see you, sellsword."}},
+    {{[](const GameState& g) { return newcomer(g) || slaver_dead(g); }, "o_m10_qbutt", 416},
+     {nullptr, "o_m10_bk", 576}},
+    true};
+
+enum class Step { Quest, FirstContinue, SecondContinue, Back };
+
+struct StepRow {
+  Step step;
+  Caption caption;
+  bool armed;  // counts taps from 3 frames after it was made
+};
+
+const StepRow kQuest{Step::Quest, {"Quest"}, false};
+const StepRow kFirstContinue{Step::FirstContinue, {"Continue...", "font_msg_3"}, true};
+const StepRow kSecondContinue{Step::SecondContinue, {"Continue...", "font_msg_3"}, true};
+const StepRow kBack{Step::Back, {"Back"}, true};
+
+// Each button of the briefing makes the next in its own place, which the tap
+// that made it cannot work.
+class BriefingButton : public CaptionButton<StepRow> {
+ public:
+  double help = 0;  // 1 once taps count
+  void fields(eng::FieldVisitor& v) override {
+    WindowButton::fields(v);
+    v.field("help", help);
+  }
+
+  void on_create(eng::Runtime&) override {
+    help = row().armed ? 0 : 1;
+    if (row().armed) set_alarm(0, 3);
+  }
+  void on_alarm(eng::Runtime&, int) override { help = 1; }
+  void on_release(eng::Runtime& rt) override {
+    if (help != 1) return;
+    GameState& g = G(rt);
+    MapWindow* w = owner(rt);
+    rt.play_sound("snd_click_2");
+    switch (row().step) {
+      case Step::Quest:
+        if (w) w->remove_button(rt, "o_m10_bk");
+        if (g.main_q[kChaosLair] == 2) {
+          // Stays, stopped under the question, whose answers deal with it.
+          open_confirm(rt, "o_ending_quest", *this);
+          return;
+        }
+        g.quest_helper = 1;
+        g.main_q[kToIviarionia] = 2;
+        g.main_q[kEnemysTrail] = kGreeted;
+        replace_by(rt, w, "o_m10_c1");
+        return;
+      case Step::FirstContinue:
+        g.main_q[kEnemysTrail] = kWhereSheHides;
+        replace_by(rt, w, "o_m10_c2");
+        return;
+      case Step::SecondContinue:
+        g.main_q[kEnemysTrail] = kCampBacksHim;
+        replace_by(rt, w, "o_m10_bk");
+        return;
+      case Step::Back:
+        close_window(rt);
+        if (g.main_q[kEnemysTrail] == kCampBacksHim) {
+          g.main_q[kEnemysTrail] = 1;
+          rt.destroy_all("o_guard_jungle_3");  // the way deeper is open
+        }
+        rt.destroy(*this);
+        return;
+    }
+  }
+
+ private:
+  void replace_by(eng::Runtime& rt, MapWindow* w, const char* next) {
+    eng::Instance& b = rt.create(next, x, y);
+    if (w) w->adopt(rt, b);
+    rt.destroy(*this);
+  }
+};
+
+}  // namespace
+
+void register_jungle_captain(eng::Registry& reg) {
+  register_trigger(reg, kCaptain);
+  register_talk_window(reg, kCaptain.window, kCaptainTalk);
+  const std::pair<const char*, const StepRow*> steps[] = {
+      {"o_m10_qbutt", &kQuest}, {"o_m10_c1", &kFirstContinue}, {"o_m10_c2", &kSecondContinue}, {"o_m10_bk", &kBack}};
+  for (auto [object, row] : steps) reg.object<BriefingButton>(object).sprite("spr_empty_button").depth(-1100).row(row);
+}
+
+}  // namespace game
