@@ -242,40 +242,50 @@ TEST_F(FairyCircles, TheSecondCircleAnswersWhatTheHeroDidWithTheWolves) {
 }
 
 TEST_F(FairyCircles, TheBeastStaysInItsRoomUntilItIsBeaten) {
-  g().side_q[2] = 33;
-  g().inv_slot[0] = 203;
-  offer(kSecond);
-  run("wait 1");
-  tap_away(5);
-  ASSERT_EQ(count_all("o_f_beast"), 1u);
-  // Left, saved, loaded and come back to: still there, once.
-  enter("L_13_Miaron");
-  const std::string saved = rt().encode_snapshot();
-  std::string err;
-  ASSERT_TRUE(rt().decode_and_queue_snapshot(saved, &err)) << err;
-  run("wait 1");
-  enter("L_WMF");
-  ASSERT_EQ(count_all("o_f_beast"), 1u);
-  const eng::Instance* beast = rt().find("o_f_beast");
-  EXPECT_EQ(beast->x, 1600);
-  EXPECT_EQ(beast->y, 640);
-  EXPECT_EQ(g().side_q[10], 3);
-  // A map enemy like any other: it offers its fight, and once beaten it is gone.
-  stand(50, 21);
-  centre_tap();
-  run("wait 1");
-  ASSERT_TRUE(rt().exists("o_e_see_draw"));
-  EXPECT_TRUE(drawn_text_containing("Forest Beast"));
-  run("tapobj o_e_fight_butt\nwait 1");
-  ASSERT_EQ(rt().room(), "Combat_Room");
-  EXPECT_EQ(g().enemy, 30);
-  win_fight();
-  ASSERT_EQ(rt().room(), "L_WMF");
-  run("wait 2");
-  EXPECT_EQ(count_all("o_f_beast"), 0u);
-  enter("L_13_Miaron");
-  enter("L_WMF");
-  EXPECT_EQ(count_all("o_f_beast"), 0u);
+  struct Case {
+    double wolves, loose, beaten;  // side_q[2], then side_q[10] before and after the fight
+  } cases[] = {{33, 3, 30}, {34, 4, 40}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.wolves);
+    g().side_q[2] = c.wolves;
+    g().inv_slot[0] = 203;
+    offer(kSecond);
+    run("wait 1");
+    tap_away(5);
+    ASSERT_EQ(count_all("o_f_beast"), 1u);
+    // Left, saved, loaded and come back to: still there, once.
+    enter("L_13_Miaron");
+    const std::string saved = rt().encode_snapshot();
+    std::string err;
+    ASSERT_TRUE(rt().decode_and_queue_snapshot(saved, &err)) << err;
+    run("wait 1");
+    enter("L_WMF");
+    ASSERT_EQ(count_all("o_f_beast"), 1u);
+    const eng::Instance* beast = rt().find("o_f_beast");
+    EXPECT_EQ(beast->x, 1600);
+    EXPECT_EQ(beast->y, 640);
+    EXPECT_EQ(g().side_q[10], c.loose);
+    // A map enemy like any other: it offers its fight, and once beaten it is
+    // gone and the outcome written.
+    run("wait 70");
+    stand(50, 21);
+    centre_tap();
+    run("wait 1");
+    ASSERT_TRUE(rt().exists("o_e_see_draw"));
+    EXPECT_TRUE(drawn_text_containing("Forest Beast"));
+    run("tapobj o_e_fight_butt\nwait 1");
+    ASSERT_EQ(rt().room(), "Combat_Room");
+    EXPECT_EQ(g().enemy, 30);
+    win_fight();
+    ASSERT_EQ(rt().room(), "L_WMF");
+    run("wait 2");
+    EXPECT_EQ(count_all("o_f_beast"), 0u);
+    EXPECT_EQ(g().side_q[10], c.beaten);
+    EXPECT_TRUE(rt().exists("o_quest_updated"));
+    enter("L_13_Miaron");
+    enter("L_WMF");
+    EXPECT_EQ(count_all("o_f_beast"), 0u);
+  }
 }
 
 }  // namespace

@@ -278,4 +278,37 @@ TEST_F(JungleCamp, TheLairsFirstEntryRunsOnceThroughReturnsAndALoad) {
   EXPECT_TRUE(rt().exists("o_m10_qbutt"));
 }
 
+TEST_F(JungleCamp, EalethBeatenInHerLairLetsVelliosOfferTheEnding) {
+  g().main_q[9] = 2;
+  g().main_q[10] = 1;
+  enter("L_jungle_lair");
+  ASSERT_EQ(g().main_q[11], 1);
+  const size_t enemies = rt().count("o_e_p1");
+  const eng::Instance* trigger = rt().find("o_eal_activate");
+  ASSERT_NE(trigger, nullptr);
+  stand(static_cast<int>(trigger->x) / 32, static_cast<int>(trigger->y) / 32 + 1);
+  run("wait 70\ntapobj o_butt_up");
+  ASSERT_TRUE(rt().exists("o_ealeth_txt"));
+  run("wait 2\ntapobj o_ealeth_txt\nwait 1");
+  ASSERT_EQ(rt().room(), "Combat_Room");
+  EXPECT_EQ(g().enemy, 40);
+  win_fight();
+  ASSERT_EQ(rt().room(), "L_jungle_lair");
+  run("wait 1");
+  EXPECT_EQ(count_all("o_ealeth_txt"), 0u);  // gone at the first frame back
+  run("wait 1");
+  EXPECT_EQ(g().main_q[11], 2);
+  EXPECT_EQ(g().main_q[12], 1);
+  EXPECT_EQ(g().main_q[10], 2);
+  EXPECT_TRUE(rt().exists("o_quest_updated"));
+  EXPECT_TRUE(player()->active());
+  EXPECT_EQ(count_all("o_ealeth"), 0u);
+  EXPECT_EQ(rt().count("o_e_p1"), enemies - 1);  // only she has gone
+  // Back at the camp the captain offers the ending.
+  talk_to("o_npc_gcap_jungle");
+  EXPECT_TRUE(drawn_text_containing("came back alive"));
+  tap_button("o_m10_qbutt");
+  EXPECT_TRUE(rt().exists("o_ending_quest"));
+}
+
 }  // namespace
