@@ -39,6 +39,7 @@
 #include "game/world/jungle_captain.hpp"
 #include "game/world/lair.hpp"
 #include "game/world/messages.hpp"
+#include "game/world/quest_givers.hpp"
 #include "game/world/scroll_quests.hpp"
 #include "game/world/shops.hpp"
 
@@ -89,6 +90,7 @@ std::vector<std::string> register_game(eng::Registry& reg, const std::filesystem
   register_messages(reg);
   register_shops(reg);
   register_alchemist(reg);
+  register_quest_givers(reg);
   register_inns(reg);
   register_cellar(reg);
   register_caravans(reg);

@@ -4,8 +4,10 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "game/map/reach.hpp"
 #include "support/game_session.hpp"
 
 namespace testing_support {
@@ -52,6 +54,32 @@ class MapSandbox : public GameTest {
     audio().clear_log();
     centre_tap();
     run("wait 1");
+  }
+  // Puts the hero on a free tile from which the trigger notices him (by the
+  // look the game gives it) and taps the centre button.
+  void open_trigger(const std::string& room, const std::string& trigger) {
+    enter(room);
+    const eng::Instance* t = rt().find(trigger);
+    ASSERT_NE(t, nullptr) << trigger << " in " << room;
+    const game::Look* look = t->type().trait<game::Look>();
+    ASSERT_NE(look, nullptr);
+    const int c = static_cast<int>(t->x) / 32, r = static_cast<int>(t->y) / 32;
+    std::vector<std::pair<int, int>> tiles;
+    switch (look->kind) {
+      case game::Look::Kind::Below: tiles = {{c, r + 1}}; break;
+      case game::Look::Kind::Side: tiles = {{c, r + 1}, {c - 1, r}, {c + 1, r}, {c, r - 1}}; break;
+      default:
+        if (look->threshold <= 1) tiles = {{c, r}};
+        else tiles = {{c, r + 1}, {c - 1, r}, {c + 1, r}, {c, r - 1}, {c - 1, r + 1}, {c + 1, r + 1}};
+    }
+    for (auto [tc, tr] : tiles)
+      if (!rt().at_point("o_b_parent", 32 * tc + 16, 32 * tr + 16)) {
+        stand(tc, tr);
+        centre_tap();
+        run("wait 1");
+        return;
+      }
+    FAIL() << "no free tile to use " << trigger << " from";
   }
   // Where a window's button stands below view 0's origin.
   double button_y(const std::string& button) { return any(button)->y - rt().view(0).y; }

@@ -2,7 +2,6 @@
 // maps put them.
 #include <gtest/gtest.h>
 
-#include "game/map/reach.hpp"
 #include "map_sandbox.hpp"
 
 namespace {
@@ -12,30 +11,7 @@ using testing_support::MapSandbox;
 class Messages : public MapSandbox {
  protected:
   // Puts the hero where the trigger notices him and opens its message.
-  void open_in(const std::string& room, const std::string& trigger) {
-    enter(room);
-    const eng::Instance* t = rt().find(trigger);
-    ASSERT_NE(t, nullptr) << trigger << " in " << room;
-    const game::Look* look = t->type().trait<game::Look>();
-    ASSERT_NE(look, nullptr);
-    const int c = static_cast<int>(t->x) / 32, r = static_cast<int>(t->y) / 32;
-    std::vector<std::pair<int, int>> tiles;
-    switch (look->kind) {
-      case game::Look::Kind::Below: tiles = {{c, r + 1}}; break;
-      case game::Look::Kind::Side: tiles = {{c, r + 1}, {c - 1, r}, {c + 1, r}, {c, r - 1}}; break;
-      default:
-        if (look->threshold <= 1) tiles = {{c, r}};
-        else tiles = {{c, r + 1}, {c - 1, r}, {c + 1, r}, {c, r - 1}, {c - 1, r + 1}, {c + 1, r + 1}};
-    }
-    for (auto [tc, tr] : tiles)
-      if (!rt().at_point("o_b_parent", 32 * tc + 16, 32 * tr + 16)) {
-        stand(tc, tr);
-        centre_tap();
-        run("wait 1");
-        return;
-      }
-    FAIL() << "no free tile to use " << trigger << " from";
-  }
+  void open_in(const std::string& room, const std::string& trigger) { open_trigger(room, trigger); }
   void close_message() { run("tap 180 150\nwait 1"); }
 };
 

@@ -303,7 +303,7 @@ const Move* move_of(const std::string& object) {
 
 // The plan's use of objects the game has no look for yet (loot, and the
 // quest givers still to come); the game's own look wins once it has one.
-enum class PlanUse { None, Own, Side, Below, ChestLike, Around };
+enum class PlanUse { None, Own, Side, Below, ChestLike };
 const std::map<std::string, PlanUse>& plan_uses() {
   static const std::map<std::string, PlanUse> uses = [] {
     std::map<std::string, PlanUse> m;
@@ -314,10 +314,8 @@ const std::map<std::string, PlanUse>& plan_uses() {
                           "o_loot_dbody_lux3", "o_camp_lizard", "o_loot_dbody_lux4", "o_loot_dbody_misc3",
                           "o_dbody_misc4", "o_fairy_cyrcle", "o_fairy_cyrcle_2"})
       m[n] = PlanUse::Own;
-    for (const char* n : {"o_npc_hunter1", "o_npc_gcap_jungle", "o_jungle_inn", "o_jungle_shop", "o_gh_sq2"})
-      m[n] = PlanUse::Side;
-    for (const char* n : {"o_npc_gcaptain1", "o_cara_master", "o_gh_m", "o_cara_miaron"}) m[n] = PlanUse::Below;
-    m["o_crystals_mq3"] = PlanUse::Around;
+    for (const char* n : {"o_npc_gcap_jungle", "o_jungle_inn", "o_jungle_shop"}) m[n] = PlanUse::Side;
+    for (const char* n : {"o_cara_master", "o_cara_miaron"}) m[n] = PlanUse::Below;
     return m;
   }();
   return uses;
@@ -325,9 +323,7 @@ const std::map<std::string, PlanUse>& plan_uses() {
 // Of those, the ones that stand in the way.
 const std::set<std::string> kPlanBlocking = [] {
   std::set<std::string> s(kChests.begin(), kChests.end());
-  for (const char* n : {"o_npc_hunter1", "o_npc_gcap_jungle", "o_jungle_inn", "o_jungle_shop", "o_crystals_mq3",
-                        "o_gates_mq3"})
-    s.insert(n);
+  for (const char* n : {"o_npc_gcap_jungle", "o_jungle_inn", "o_jungle_shop"}) s.insert(n);
   return s;
 }();
 
@@ -437,10 +433,6 @@ std::vector<Tile> reach_tiles(const Placed& p) {
     case PlanUse::Side: sides(); break;
     case PlanUse::Below: out.push_back({t.c, t.r + 1}); break;
     case PlanUse::ChestLike: out.push_back(t); sides(); break;
-    case PlanUse::Around:
-      for (int dr = -1; dr <= 1; ++dr)
-        for (int dc = -1; dc <= 1; ++dc) out.push_back({t.c + dc, t.r + dr});
-      break;
   }
   return out;
 }

@@ -2,6 +2,7 @@
 // every gate there for good. The statues only have something to say.
 #include "game/map/gates.hpp"
 
+#include "game/map/map_picture.hpp"
 #include "game/map/map_windows.hpp"
 #include "game/map/map_trigger.hpp"
 #include "game/map/reach.hpp"
@@ -10,19 +11,11 @@
 namespace game {
 namespace {
 
-// Draws its picture on the map only.
-class MapFigure : public eng::Instance {
- public:
-  void on_draw(eng::Runtime& rt, const eng::ViewInfo& view) override {
-    if (view.index == 1 && sprite >= 0) rt.draw_sprite(sprite, image_index, x, y);
-  }
-};
-
 // Explains itself to a hero anywhere around it.
 constexpr Look kGateLook = near_look(32);
 
 // Closes the way (a member of the blocking group) while it stands.
-class Gate : public MapFigure {
+class Gate : public MapPicture {
  public:
   // After the pointer handlers on the centre button, before any step.
   void on_release_anywhere(eng::Runtime& rt) override {
@@ -34,7 +27,7 @@ class Gate : public MapFigure {
 };
 
 // Under a pile of bones; works once.
-class Switch : public MapFigure {
+class Switch : public MapPicture {
  public:
   double a = 0;  // 1 once used
   void fields(eng::FieldVisitor& v) override { v.field("a", a); }
@@ -125,7 +118,7 @@ void register_gates(eng::Registry& reg) {
   reg.object<SmallMessage>("o_switch_1_draw").parent("o_msg").depth(-1000).row(&kSwitchMessage);
   // Used from beside them, so they stand in the way like walls.
   for (const TriggerRow* r : {&kLever, &kStatue1, &kStatue2}) register_trigger(reg, *r);
-  reg.object<MapFigure>("o_lever_lt_2").parent("o_b_parent").sprite("spr_lever_2");
+  reg.object<MapPicture>("o_lever_lt_2").parent("o_b_parent").sprite("spr_lever_2");
   reg.object<LeverMessage>("o_lever_lt_msg").depth(-1000);
   reg.object<StatueMessage>("o_statue_msg").depth(-1000);
 }

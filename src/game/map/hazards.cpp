@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <span>
 
+#include "game/map/map_picture.hpp"
 #include "game/map/reach.hpp"
 #include "game/shell/game_state.hpp"
 #include "game/ui.hpp"
@@ -70,14 +71,6 @@ const BoltRow kBolts[] = {
 
 // What the bolts burst on, besides the hero.
 const char* const kWalls[] = {"o_block", "o_gate_1"};
-
-// Draws its picture on the map only.
-class MapPicture : public eng::Instance {
- public:
-  void on_draw(eng::Runtime& rt, const eng::ViewInfo& view) override {
-    if (view.index == 1 && sprite >= 0) rt.draw_sprite(sprite, image_index, x, y);
-  }
-};
 
 // A hit's number, rising over the hero for two seconds.
 class DamagePopup : public eng::Instance {

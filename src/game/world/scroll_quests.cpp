@@ -1,11 +1,13 @@
 // Two unique enemies can be dealt with by a scroll instead of a fight: the
-// Spider Queen with the Rat Scroll and Virn with the Fairy Scroll.
+// Spider Queen with the Rat Scroll and Virn with the Fairy Scroll. The green
+// crystals in the queen's chamber tell which way her threat ended.
 #include "game/world/scroll_quests.hpp"
 
 #include "game/items/item_catalogue.hpp"
 #include "game/items/item_places.hpp"
 #include "game/journal/quest_table.hpp"
 #include "game/map/encounter.hpp"
+#include "game/map/map_trigger.hpp"
 #include "game/map/map_windows.hpp"
 #include "game/shell/game_state.hpp"
 #include "game/ui.hpp"
@@ -100,6 +102,32 @@ class ScrollMessage : public MapMessage {
   LargeLayout layout() const override { return LargeLayout{162, 165, true}; }
 };
 
+// The crystals go dark once the queen's spell is broken, and stay so after
+// the report; until then, and after she was slain, they glow.
+bool crystals_harmless(const GameState& g) {
+  const double hunt = g.main_q[quest::kSpiderThreat];
+  return hunt == 3 || (hunt == 5 && g.help_spider == 2);
+}
+
+void crystals_look(eng::Runtime& rt, MapTrigger& crystals) {
+  crystals.sprite = rt.assets().sprite(crystals_harmless(G(rt)) ? "spr_crystals_off" : "spr_green_crystals");
+}
+
+const TriggerRow kCrystalsRow{"o_crystals_mq3", kCrystals, "o_gcrystals_msg", "spr_green_crystals", true,
+                              crystals_look};
+
+class CrystalsMessage : public MapMessage {
+ protected:
+  std::string text(eng::Runtime& rt) const override {
+    if (crystals_harmless(G(rt)))
+      return "The ratmen used these crystals to drive the Spider Queen mad. Now they are disenchanted and "
+             "harmless.";
+    return "These crystals are enchanted with sinister magic. Near them you feel horrific shadows dancing in your "
+           "mind... Perhaps this is why the forest spiders went mad and swarmed the woods.";
+  }
+  LargeLayout layout() const override { return kStandardPage; }
+};
+
 }  // namespace
 
 void set_quest_check(eng::Instance& check, double enemy, eng::InstId source) {
@@ -116,6 +144,8 @@ void register_scroll_quests(eng::Registry& reg) {
   reg.object<ScrollButton>("o_virn_quest_butt").sprite("spr_empty_button").depth(-1100).row(&kVirn);
   reg.object<ScrollMessage>("o_sp_queen_scroll_msg").depth(-1000).row(&kQueen);
   reg.object<ScrollMessage>("o_virn_scroll_msg").depth(-1000).row(&kVirn);
+  register_trigger(reg, kCrystalsRow);
+  reg.object<CrystalsMessage>("o_gcrystals_msg").depth(-1000);
 }
 
 }  // namespace game

@@ -7,7 +7,7 @@ namespace game {
 
 // The Spider Queen's and Virn's quest checks (the large encounter window
 // when the hero carries the right scroll), the scroll buttons that settle
-// the quest without a fight, and their messages.
+// the quest without a fight, and their messages; the queen's crystals.
 void register_scroll_quests(eng::Registry& reg);
 
 // What the map enemy hands to the quest check it has just made.

@@ -18,6 +18,7 @@ void TalkWindow::make_buttons(eng::Runtime& rt) {
   const GameState& g = G(rt);
   for (const TalkButton& b : talk().buttons)
     if (holds(b.when, g)) add_button(rt, b.object, b.y);
+  if (talk().opening) talk().opening(rt);
 }
 
 void TalkWindow::on_draw(eng::Runtime& rt, const eng::ViewInfo& view) {

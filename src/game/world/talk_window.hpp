@@ -47,6 +47,9 @@ struct TalkRow {
   LargeLayout layout = kTalkPage;
   // The buttons come when the 1-frame alarm runs out rather than at opening.
   bool buttons_later = false;
+  // What the window does as it opens, once its buttons are made (a hand-over
+  // that a button's test has just seen due).
+  void (*opening)(eng::Runtime& rt) = nullptr;
 };
 
 class TalkWindow : public MapWindow {
