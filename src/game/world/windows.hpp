@@ -18,11 +18,14 @@
 // talk_window (TalkWindow, game/world/talk_window.hpp): a TalkRow gives the
 // title, the pages, each with the quest test that shows it (tested every
 // frame), and the buttons, each with the test that makes it as the window
-// opens and its place (416; 496; 512 or 576 for Back). Buttons are
-// WindowButtons: BackButton (a BackRow: sound, the pending steps after the
-// close), TradeButton (game/world/shops.hpp), the inns' Rest, or a class of
-// the quest giver's own; a button's close_window() closes its window with
-// every other button, the world released.
+// opens and its place (416; 496; 512 or 576 for Back); a page may name its
+// own text place, and the row's `opening` runs once the buttons are made.
+// Buttons are WindowButtons: BackButton (a BackRow: sound, the pending steps
+// after the close), TradeButton (game/world/shops.hpp), the inns' Rest, an
+// ActionButton (game/world/action_button.hpp: an ActionRow's caption, the
+// test that lets a tap count, its effect, a follow-up a frame later), or a
+// class of the quest giver's own; a button's close_window() closes its
+// window with every other button, the world released.
 //
 //   const TalkRow kCaptain{"Guard Captain",
 //                          {{[](const GameState& g) { return g.main_q[1] == 1; }, "The gates..."}},
