@@ -34,6 +34,10 @@ struct GiverRow {
   BackRow back;
 };
 
+// Every giver's window shows its frame and title whatever the states, so
+// none opens blank.
+constexpr bool kFrameAlways = true;
+
 constexpr Caption kTealCaption(const char* text, const char* font = "font_msg_2") { return {text, font, kTeal}; }
 
 // --- The Guard Captain ---------------------------------------------------------------------
@@ -88,7 +92,7 @@ GiverRow guard_captain() {
         {[](const GameState& g) { return g.main_q[kSpiderThreat] == 5; },
          "Good to see you again, friend. The gates stay open: the town is yours to visit."}},
        {{captain_has_quest, "o_dlg_mq1_qbutt", 416}, {nullptr, "o_dlg_mq1_backbutt", 512}},
-       true},
+       kFrameAlways},
       {{"o_dlg_mq1_qbutt", {{"Quest"}, captain_has_quest, spider_quest_taken}}},
       "o_dlg_mq1_backbutt",
       {"snd_door_closed", captain_settles}};
@@ -156,10 +160,7 @@ GiverRow erik() {
        {{erik_not_asked, "o_dlg_hunter1_qbutt", 416},
         {nullptr, "o_dlg_hunter1_bbutt", 512},
         {equipment_due, "o_dlg_hunter1_gbutt", 416}},
-       true,
-       kTalkPage,
-       false,
-       equipment_handed_over},
+       kFrameAlways, kTalkPage, /*buttons_later=*/false, /*opening=*/equipment_handed_over},
       {{"o_dlg_hunter1_qbutt", {{"Quest"}, erik_not_asked, erik_quest_taken}},
        {"o_dlg_hunter1_gbutt",
         {kTealCaption("Give Luxury#found at camp#(Optional)", "font_picolo"), nullptr, camp_luxury_given}}},
@@ -216,7 +217,7 @@ GiverRow shimal_guardhouse() {
         {[](const GameState& g) { return necro_is(g, 2) || necro_is(g, 7); },
          "Everything is under control here. Stay in town as long as you wish."}},
        {{necro_not_offered, "o_gh_sq2_qbutt", 416}, {nullptr, "o_gh_sq2_bbutt", 512}},
-       true},
+       kFrameAlways},
       {{"o_gh_sq2_qbutt", {{"Quest"}, necro_not_offered, necro_quest_taken}}},
       "o_gh_sq2_bbutt",
       {"snd_door_closed", necro_settles}};
@@ -338,7 +339,7 @@ GiverRow harbour_guardhouse() {
          },
          "o_gh_m_qbutt_2", 416},
         {nullptr, "o_gh_m_bk", 576}},
-       true},
+       kFrameAlways},
       {{"o_gh_m_qbutt", {{"Quest"}, allies_not_asked, allies_asked, bounties_offered}},
        {"o_gh_m_sq1", {kTealCaption("Bounty I"), vipers_open, bounty_taken<kBountyVipers>}},
        {"o_gh_m_sq2", {kTealCaption("Bounty II"), grayscales_open, bounty_taken<kGrayscales>}},
