@@ -4,6 +4,7 @@
 // Shimal and Miaron, played through their buttons.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -266,6 +267,32 @@ TEST_F(Erik, TheEquipmentComesBackOnlyOnceTheQuestIsTaken) {
   tap("o_dlg_hunter1_bbutt");
   EXPECT_EQ(g().side_q[0], 1);
   EXPECT_EQ(notices(), 0);
+  settle();
+
+  // His old camp in the north woods holds it, with 8 luxury.
+  enter("L_3");
+  const eng::Instance* camp = rt().find("o_sq1_camp");
+  ASSERT_NE(camp, nullptr);
+  stand(static_cast<int>(camp->x) / 32, static_cast<int>(camp->y) / 32);
+  g().luxury = 0;
+  centre_tap();
+  run("wait 2");
+  ASSERT_EQ(rt().room(), "Loot_Room");
+  run("tapobj o_loot_slot_lux\nwait 1\ntap 180 150\nwait 1");
+  run("tapobj o_loot_slot_item\nwait 1\ntapobj o_loot_inv_butt\nwait 1");
+  run("tapobj o_butt_eq_back\nwait 2");
+  ASSERT_EQ(rt().room(), "L_3");
+  EXPECT_EQ(g().luxury, 8);
+  EXPECT_EQ(std::count(g().inv_slot.begin(), g().inv_slot.end(), 200), 1);
+  settle();
+  g().lp = 0;
+  open_erik();
+  EXPECT_EQ(std::count(g().inv_slot.begin(), g().inv_slot.end(), 200), 0);
+  tap("o_dlg_hunter1_gbutt");
+  tap("o_dlg_hunter1_bbutt");
+  EXPECT_EQ(g().side_q[0], 2.5);
+  EXPECT_EQ(g().luxury, 10);
+  EXPECT_EQ(g().lp, 10);
 }
 
 TEST_F(Erik, TheRewardWithAndWithoutTheCampsLuxury) {
