@@ -35,6 +35,22 @@ class QuestGivers : public MapSandbox {
   }
   // Lets a notice rise and go.
   void settle() { run("wait 70"); }
+  // Walks up to the room's enemy from below, faces it and wins the fight.
+  void beat(const std::string& room, const std::string& enemy) {
+    enter(room);
+    const eng::Instance* e = rt().find(enemy);
+    ASSERT_NE(e, nullptr) << enemy;
+    stand(static_cast<int>(e->x) / 32, static_cast<int>(e->y) / 32 + 1);
+    centre_tap();
+    run("wait 2");
+    ASSERT_TRUE(rt().exists("o_e_fight_butt"));
+    run("tapobj o_e_fight_butt");
+    ASSERT_EQ(rt().room(), "Combat_Room");
+    win_fight();
+    ASSERT_EQ(rt().room(), room);
+    run("wait 2");
+    EXPECT_EQ(count_all(enemy), 0u);
+  }
 };
 
 // --- The Guard Captain ---------------------------------------------------------------------
@@ -144,6 +160,22 @@ TEST_F(GuardCaptain, EitherEndOfTheQueenIsReportedOnceAndOpensTheGatesForGood) {
     EXPECT_EQ(notices(), 0);
     settle();
   }
+}
+
+TEST_F(GuardCaptain, TheQueenSlainInBattleIsReportedAsSlain) {
+  g().main_q[1] = 2;
+  g().main_q[2] = 1;
+  beat("L_4", "o_spider_queen");
+  EXPECT_EQ(g().main_q[2], 2);
+  EXPECT_EQ(g().main_q[3], 1);
+  settle();
+  open_captain();
+  EXPECT_TRUE(drawn_text_containing("The beast is dead?"));
+  tap("o_dlg_mq1_backbutt");
+  EXPECT_EQ(g().help_spider, 1);
+  EXPECT_EQ(g().main_q[2], 5);
+  EXPECT_EQ(g().main_q[4], 1);
+  EXPECT_EQ(count_all("o_gates_mq3"), 0u);
 }
 
 TEST_F(GuardCaptain, TheGatesStopThePadUntilTheReport) {
@@ -423,6 +455,39 @@ TEST_F(ShimalGuardhouse, TheBountyIsPaidWhetherOrNotTheJobWasTakenAndTheClaimClo
   }
 }
 
+TEST_F(ShimalGuardhouse, TheNecromancerBeatenWithOrWithoutTheJobOpensItsClaim) {
+  struct Case {
+    double job;  // before the fight
+    double killed;
+    int claim, other;
+    const char* page;
+  } cases[] = {{1, 1.7, 3, 4, "undead activity has stopped"}, {0, 1.8, 4, 3, "Nobody asked you"}};
+  const std::string fresh = rt().encode_snapshot();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.job);
+    std::string err;
+    ASSERT_TRUE(rt().decode_and_queue_snapshot(fresh, &err)) << err;
+    run("wait 1");
+    g().side_q[1] = c.job;
+    g().luxury = 0;
+    beat("L_12_necrolair2", "o_necro");
+    EXPECT_EQ(g().side_q[1], c.killed);
+    EXPECT_EQ(g().side_q[c.claim], 1);
+    EXPECT_EQ(g().side_q[c.other], 0);
+    settle();
+    open_guardhouse();
+    EXPECT_TRUE(drawn_text_containing(c.page));
+    EXPECT_FALSE(rt().exists("o_gh_sq2_qbutt"));
+    const double lp = g().lp;
+    tap("o_gh_sq2_bbutt");
+    EXPECT_EQ(g().side_q[1], 2);
+    EXPECT_EQ(g().side_q[c.claim], 0);
+    EXPECT_EQ(g().luxury, 50);
+    EXPECT_EQ(g().lp, lp + 15);
+    EXPECT_EQ(notices(), 1);
+  }
+}
+
 // --- Miaron's harbour guardhouse -----------------------------------------------------------
 
 const std::vector<std::string> kHarbourButtons = {"o_gh_m_qbutt", "o_gh_m_sq1",     "o_gh_m_sq2", "o_gh_m_sq11",
@@ -586,6 +651,27 @@ TEST_F(HarbourGuardhouse, TheBountyRoadOverTwoVisitsButtonsPagesAndPayments) {
     EXPECT_EQ(g().luxury, 100 + v.luxury);  // Back pays nothing
     settle();
   }
+}
+
+TEST_F(HarbourGuardhouse, BothLeadersBeatenInBattleArePaidForAndTheJungleFollows) {
+  set({2, 1, 0, 1, 1, 0, 0});
+  beat("L_VL", "o_viper_l");
+  settle();
+  beat("L_LT_2", "o_lizard_leader");
+  EXPECT_EQ(now(), (Harbour{2, 1, 0, 2, 2, 1, 1}));
+  settle();
+  g().luxury = 0;
+  const double lp = g().lp;
+  open_harbour();
+  EXPECT_EQ(standing(), (std::set<std::string>{"o_gh_m_sq11", "o_gh_m_sq22", "o_gh_m_bk"}));
+  tap("o_gh_m_sq22");
+  tap("o_gh_m_sq11");
+  tap("o_gh_m_qbutt_2");
+  run("wait 1");
+  tap("o_gh_m_bk");
+  EXPECT_EQ(now(), (Harbour{2, 2, 1, 2, 2, 2, 2}));
+  EXPECT_EQ(g().luxury, 85);
+  EXPECT_EQ(g().lp, lp + 25);
 }
 
 TEST_F(HarbourGuardhouse, EveryTapThatChangesAStateAsksForTheNoticeAndTheButtonsStandInTheirPlaces) {
