@@ -301,9 +301,9 @@ const Move* move_of(const std::string& object) {
   return nullptr;
 }
 
-// The plan's use of objects the game has no look for yet (loot, and the
-// quest givers still to come); the game's own look wins once it has one.
-enum class PlanUse { None, Own, Side, Below, ChestLike };
+// The plan's use of the loot sources, for which the game keeps no look (they
+// find the hero by their own rule); the game's own look wins where it has one.
+enum class PlanUse { None, Own, ChestLike };
 const std::map<std::string, PlanUse>& plan_uses() {
   static const std::map<std::string, PlanUse> uses = [] {
     std::map<std::string, PlanUse> m;
@@ -312,20 +312,14 @@ const std::map<std::string, PlanUse>& plan_uses() {
                           "o_camp_misc1", "o_loot_dbody_lux2", "o_loot_camp_misc1", "o_camp_misc2", "o_camp_velvet",
                           "o_dbody_misc3", "o_loot_dbody_gc", "o_loot_dbody_misc2", "o_loot_camp_lux1",
                           "o_loot_dbody_lux3", "o_camp_lizard", "o_loot_dbody_lux4", "o_loot_dbody_misc3",
-                          "o_dbody_misc4", "o_fairy_cyrcle", "o_fairy_cyrcle_2"})
+                          "o_dbody_misc4"})
       m[n] = PlanUse::Own;
-    for (const char* n : {"o_npc_gcap_jungle", "o_jungle_inn", "o_jungle_shop"}) m[n] = PlanUse::Side;
-    for (const char* n : {"o_cara_master", "o_cara_miaron"}) m[n] = PlanUse::Below;
     return m;
   }();
   return uses;
 }
 // Of those, the ones that stand in the way.
-const std::set<std::string> kPlanBlocking = [] {
-  std::set<std::string> s(kChests.begin(), kChests.end());
-  for (const char* n : {"o_npc_gcap_jungle", "o_jungle_inn", "o_jungle_shop"}) s.insert(n);
-  return s;
-}();
+const std::set<std::string> kPlanBlocking(kChests.begin(), kChests.end());
 
 const eng::ObjectType* game_type(const std::string& n) { return testing_support::game_registry().find_type(n); }
 
@@ -430,8 +424,6 @@ std::vector<Tile> reach_tiles(const Placed& p) {
   switch (plan_use(p.name)) {
     case PlanUse::None: break;
     case PlanUse::Own: out.push_back(t); break;
-    case PlanUse::Side: sides(); break;
-    case PlanUse::Below: out.push_back({t.c, t.r + 1}); break;
     case PlanUse::ChestLike: out.push_back(t); sides(); break;
   }
   return out;

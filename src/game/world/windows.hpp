@@ -19,7 +19,8 @@
 // title, the pages, each with the quest test that shows it (tested every
 // frame), and the buttons, each with the test that makes it as the window
 // opens and its place (416; 496; 512 or 576 for Back); a page may name its
-// own text place, and the row's `opening` runs once the buttons are made.
+// own title and text place, and the row's `opening` runs once the buttons
+// are made.
 // Buttons are WindowButtons: BackButton (a BackRow: sound, the pending steps
 // after the close), TradeButton (game/world/shops.hpp), the inns' Rest, an
 // ActionButton (game/world/action_button.hpp: an ActionRow's caption, the
