@@ -136,7 +136,9 @@ class CombatSoak : public CombatTest {
     } values[] = {{kAtt, s.att, s.main_att},      {kDef, s.def, s.main_def},      {kMag, s.mag, s.main_mag},
                   {kEAtt, c->e_att, e.stats.att}, {kEDef, c->e_def, e.stats.def}, {kEMag, c->e_mag, e.stats.mag}};
     for (const auto& v : values)
-      if (!(seen.changing & v.attribute)) ASSERT_EQ(v.now, v.start) << "attribute " << v.attribute << ", frame " << frame;
+      if (!(seen.changing & v.attribute)) {
+        ASSERT_EQ(v.now, v.start) << "attribute " << v.attribute << ", frame " << frame;
+      }
   }
 
   std::vector<int> kinds, effects;

@@ -708,7 +708,9 @@ TEST_F(HarbourGuardhouse, EveryTapThatChangesAStateAsksForTheNoticeAndTheButtons
     g().quest_helper = 0;
     tap(b);
     EXPECT_EQ(g().quest_helper, 1);
-    if (std::string(b) == "o_gh_m_sq11") EXPECT_EQ(button_y("o_gh_m_qbutt_2"), 416);
+    if (std::string(b) == "o_gh_m_sq11") {
+      EXPECT_EQ(button_y("o_gh_m_qbutt_2"), 416);
+    }
   }
   // Each claim paid once, whatever is tapped afterwards.
   EXPECT_EQ(g().side_q[8], 2);

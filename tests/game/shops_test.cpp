@@ -123,7 +123,9 @@ TEST_F(Alchemist, TheButtonsAndPagesFollowTheQuestsAsTheShopOpens) {
       EXPECT_TRUE(drawn_text(c.caption));
     }
     EXPECT_EQ(pages_drawn(), c.pages);
-    if (c.page) EXPECT_TRUE(drawn_text_containing(c.page));
+    if (c.page) {
+      EXPECT_TRUE(drawn_text_containing(c.page));
+    }
     EXPECT_EQ(drawn_text("Loovir, the Alchemist"), c.pages > 0);
     run("tapobj o_shop3_bbutt\nwait 70");
   }

@@ -83,15 +83,11 @@ void count_effect(eng::Runtime& rt, double, double) { G(rt).side_q[13] += 1; }
 void follow_effect(eng::Runtime& rt, double, double) { G(rt).side_q[12] += 1; }
 void end_effect(eng::Runtime& rt, double, double) { G(rt).side_q[11] = 1; }
 
-const PagedRow kPages{"Fixture Pages", {"One", "Two", "Three"}, false, nullptr, count_effect};
-const PagedRow kChoosing{"Fixture Choice",
-                         {"Ask one", "Ask two"},
-                         false,
-                         nullptr,
-                         nullptr,
-                         {},
-                         {{nullptr, "t_choice", 416}, {nullptr, "t_choice_end", 576}}};
-const PagedRow kFollowUp{"Fixture Follow", {"After"}, true, nullptr, follow_effect};
+const PagedRow kPages{.title = "Fixture Pages", .pages = {"One", "Two", "Three"}, .effect = count_effect};
+const PagedRow kChoosing{.title = "Fixture Choice",
+                         .pages = {"Ask one", "Ask two"},
+                         .choices = {{nullptr, "t_choice", 416}, {nullptr, "t_choice_end", 576}}};
+const PagedRow kFollowUp{.title = "Fixture Follow", .pages = {"After"}, .follow_up = true, .effect = follow_effect};
 const ChoiceRow kChoice{{"Go on"}, "t_follow"};
 const ChoiceRow kChoiceEnd{{"Stop"}, nullptr, end_effect};
 
