@@ -35,6 +35,8 @@ constexpr size_t kMaxString = 64u << 10;
 constexpr uint32_t kMaxFields = 4096;        // in one block
 constexpr uint32_t kMaxInstances = 100000;   // in one room
 constexpr uint32_t kMaxRooms = 1000;
+// Instances keep each other's ids in reals, exact up to here.
+constexpr int64_t kMaxLastId = int64_t{1} << 53;
 constexpr size_t kShownName = 64;  // characters of a name from the file that a message shows
 
 enum Tag : uint8_t { kReal = 1, kInt = 2, kBool = 3, kString = 4, kArray = 5 };
@@ -498,6 +500,8 @@ bool Runtime::decode_world(std::string_view bytes, World& out, std::string* erro
     out.globals->fields(g);
   }
   out.last_id = r.i64();
+  // No game hands out this many ids.
+  if (out.last_id < 0 || out.last_id > kMaxLastId) return fail("the saved game is damaged");
   out.room = r.str();
   for (auto& v : out.views) v.x = r.f64(), v.y = r.f64();
   Rng::State rng{};
@@ -538,6 +542,8 @@ bool Runtime::decode_world(std::string_view bytes, World& out, std::string* erro
       if (!r.ok()) return false;
       if (first + count > room.placed.size() || dest.size() + count > kMaxInstances)
         return why = "the saved game does not fit the maps of " + room.name, false;
+      // The run's ids, id to id + count - 1, all handed out already.
+      if (id <= 0 || id - 1 > out.last_id - static_cast<InstId>(count)) return why = "the saved game is damaged", false;
       for (uint64_t k = 0; k < count; ++k) {
         const PlacedInstance& p = room.placed[first + k];
         const ObjectType* t = registry_.find_type(p.object);

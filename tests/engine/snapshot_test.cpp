@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 #include <tuple>
 
 #include "support/test_world.hpp"
@@ -352,6 +353,34 @@ TEST_F(LeanSnapshots, ASaveWhoseRoomNoLongerHoldsItsWallsIsRefused) {
   std::string err;
   EXPECT_FALSE(rt().decode_and_queue_snapshot(bytes, &err));
   EXPECT_NE(err.find("does not fit the maps of R_kept"), std::string::npos) << err;
+}
+
+TEST_F(LeanSnapshots, ARunOfWallsWithIdsNeverHandedOutIsRefused) {
+  place_walls(10);
+  start();
+  rt().goto_room("R_kept");
+  frames(1);
+  const std::string good = rt().encode_snapshot();
+  std::string err;
+  ASSERT_TRUE(rt().decode_and_queue_snapshot(good, &err)) << err;  // the walls hold the newest ids
+  auto bytes_of = [](auto v) { return std::string(reinterpret_cast<const char*>(&v), sizeof v); };
+  // The run of the ten walls, and the newest id, which the room's name follows.
+  const std::string run = bytes_of(uint32_t{0}) + bytes_of(rt().find("t_wall")->id()) + bytes_of(uint32_t{10});
+  const size_t at_run = good.find(run);
+  const size_t at_last = good.find(bytes_of(uint32_t{6}) + "R_kept") - 8;
+  ASSERT_NE(at_run, std::string::npos);
+  const int64_t top = std::numeric_limits<int64_t>::max();
+  const struct {
+    int64_t last_id, first_wall;
+  } cases[] = {{top, top - 3}, {-5, 1}, {20, 0}, {20, -4}, {20, 15}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.first_wall);
+    std::string bad = good;
+    bad.replace(at_last, 8, bytes_of(c.last_id));
+    bad.replace(at_run + 4, 8, bytes_of(c.first_wall));
+    EXPECT_FALSE(rt().decode_and_queue_snapshot(reseal(bad), &err));
+    EXPECT_EQ(err, "the saved game is damaged");
+  }
 }
 
 TEST_F(LeanSnapshots, AnOlderFormatIsRefusedWithTheUsualMessage) {

@@ -104,6 +104,7 @@ class Behaviour : public eng::Instance {
     const int n = r.count();
     switch (r.cycle) {
       case Cycle::Chained: {
+        if (index >= n) return;  // no step of its own (a damaged save)
         const Step& s = r.steps[index];
         rt.create(s.action, 0, 0);
         set_alarm((index + 1) % n, s.next);

@@ -142,6 +142,14 @@ const ButtonRow kBackLoot{Act::Back, "Back", Face::Red, kLootCardGroup};
 const ButtonRow kBuy{Act::Buy, "Buy", Face::Price, kTradeCardGroup};
 const ButtonRow kBackTrade{Act::Back, "Back", Face::Red, kTradeCardGroup};
 
+// Where the acts that move an item put it.
+bool moves_in(Act a) { return a != Act::Use && a != Act::Recycle && a != Act::Back; }
+Array destination(Act a) {
+  if (a == Act::EquipWorn) return Array::Equipment;
+  if (a == Act::EquipBelt) return Array::Belt;
+  return Array::Inventory;
+}
+
 class ItemButton : public Button {
  public:
   double item = 0, a = 0, value = 0;
@@ -158,17 +166,17 @@ class ItemButton : public Button {
   void on_release(eng::Runtime& rt) override {
     GameState& g = G(rt);
     switch (row().act) {
-      case Act::EquipWorn: settle_if_free(rt, g.eq_slot); return;
-      case Act::EquipBelt: settle_if_free(rt, g.belt_slot); return;
-      case Act::UnequipBelt: settle_if_free(rt, g.inv_slot); return;
+      case Act::EquipWorn:
+      case Act::EquipBelt:
+      case Act::UnequipBelt: settle_if_free(rt, g); return;
       case Act::UnequipWorn:
       case Act::Take:
-        settle_if_free(rt, g.inv_slot);
+        settle_if_free(rt, g);
         report_full(rt);
         return;
       case Act::Buy:
         rt.play_sound("snd_click_2");
-        settle_if_free(rt, g.inv_slot);
+        settle_if_free(rt, g);
         report_full(rt);
         return;
       case Act::Use:
@@ -190,31 +198,36 @@ class ItemButton : public Button {
   // One frame after the tap.
   void on_alarm(eng::Runtime& rt, int) override {
     GameState& g = G(rt);
-    const int i = static_cast<int>(help);
-    switch (row().act) {
+    const Act act = row().act;
+    double* free = nullptr;  // the place its search found
+    if (moves_in(act) && !(free = place_of(g, destination(act), help))) {
+      done(rt, {});  // a place no search gives (a damaged save): nothing moves
+      return;
+    }
+    switch (act) {
       case Act::EquipWorn:
         rt.play_sound("snd_click_2");
-        g.eq_slot[i] = item;
+        *free = item;
         clear(g, Array::Inventory);
         scr_eq_item_stats(g, item);
         done(rt, {SlotFamily::Equipment, SlotFamily::Inventory});
         return;
       case Act::UnequipWorn:
         rt.play_sound("snd_click_2");
-        g.inv_slot[i] = item;
+        *free = item;
         clear(g, Array::Equipment);
         scr_uneq_item_stats(g, item);
         done(rt, {SlotFamily::Equipment, SlotFamily::Inventory});
         return;
       case Act::EquipBelt:
         rt.play_sound("snd_click_2");
-        g.belt_slot[i] = item;
+        *free = item;
         clear(g, Array::Inventory);
         done(rt, {SlotFamily::Belt, SlotFamily::Inventory});
         return;
       case Act::UnequipBelt:
         rt.play_sound("snd_click_2");
-        g.inv_slot[i] = item;
+        *free = item;
         clear(g, Array::Belt);
         done(rt, {SlotFamily::Belt, SlotFamily::Inventory});
         return;
@@ -227,7 +240,7 @@ class ItemButton : public Button {
         return;
       case Act::Take:
         rt.play_sound("snd_click_2");
-        g.inv_slot[i] = item;
+        *free = item;
         if (item == item::kVelvetMushroom) {
           // Taken before or after the alchemist asked for it.
           g.quest_helper = 1;
@@ -241,7 +254,7 @@ class ItemButton : public Button {
       case Act::Buy:
         // Paid only now: the luxury is checked when the purchase settles.
         if (g.luxury >= value) {
-          g.inv_slot[i] = item;
+          *free = item;
           g.luxury -= value;
           close_card(rt, row().card);
         } else {
@@ -273,9 +286,10 @@ class ItemButton : public Button {
  private:
   const ButtonRow& row() const { return type().row_as<ButtonRow>(); }
 
-  // Wakes the room and settles next frame when the array has a free place.
-  void settle_if_free(eng::Runtime& rt, std::span<const double> target) {
-    const int i = free_place(target);
+  // Wakes the room and settles next frame when the array the item goes to
+  // has a free place.
+  void settle_if_free(eng::Runtime& rt, GameState& g) {
+    const int i = free_place(array_of(g, destination(row().act)));
     if (i < 0) return;
     help = i;
     rt.activate_all();
