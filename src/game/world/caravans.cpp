@@ -11,7 +11,6 @@
 #include "game/journal/quest_table.hpp"
 #include "game/map/confirm_box.hpp"
 #include "game/map/map_trigger.hpp"
-#include "game/map/pad.hpp"
 #include "game/world/journeys.hpp"
 #include "game/world/talk_window.hpp"
 
@@ -102,31 +101,19 @@ class QuestButton : public WindowButton {
   std::string caption(eng::Runtime&) const override { return "Quest"; }
 };
 
-class CaravanYes : public ConfirmButton {
- public:
-  // The whole dialogue goes at the tap: left standing with the world running,
-  // its Quest would ask again over the pending journey. The hero waits for
-  // the caravan with the pad stopped, so that neither a step nor the pulse
-  // acts before he is carried off.
-  void on_release(eng::Runtime& rt) override {
-    if (!count_down(3)) return;
+// Its tap drops the chapter's side quests, takes its items and moves the
+// story on.
+class CaravanYes : public JourneyButton {
+ protected:
+  const Journey& journey() const override { return caravan().journey; }
+  void tapped(eng::Runtime& rt) override {
     const CaravanRow& c = caravan();
-    close_dialogue(rt);
-    visible = false;
-    journey_tapped(rt, c.journey);
     GameState& g = G(rt);
     g.quest_helper = 1;
     for (const Drop& d : c.drops)
       if (g.side_q[d.place] == 1) g.side_q[d.place] = d.to;
     for (double item : kChapterItems) take_every(g.inv_slot, item);
     g.mus_chapter = c.chapter;
-    hold_pad(rt);
-  }
-  void on_alarm(eng::Runtime& rt, int) override {
-    rt.activate_all();  // the pad of the room left behind as it was
-    set_out(rt, caravan().journey);
-    G(rt).mus_chapter = caravan().chapter;
-    rt.destroy(*this);
   }
 
  private:

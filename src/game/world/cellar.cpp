@@ -8,6 +8,7 @@
 #include "game/journal/quest_table.hpp"
 #include "game/map/confirm_box.hpp"
 #include "game/map/map_trigger.hpp"
+#include "game/map/pad.hpp"
 #include "game/world/inns.hpp"
 #include "game/world/journeys.hpp"
 #include "game/world/talk_window.hpp"
@@ -70,16 +71,9 @@ class CellarButton : public WindowButton {
       g.side_q[kCellar] = 0.5;
       return;
     }
-    if (alarm_running(0)) {
-      // On the way down already. The button stands over the pad's centre
-      // button, which has just raised the pulse under the same tap: left up,
-      // it would open the inn's window again below the door and stop the
-      // way down behind it.
-      g.cyrcle_checking = 0;
-      return;
-    }
-    if (!(offered(g) || cellar(g) == 1)) return;
+    if (alarm_running(0) || !(offered(g) || cellar(g) == 1)) return;  // on the way down already
     close_window(rt);
+    hold_pad(rt);  // the hero waits for the way down; the pad's centre button lies under this one
     set_alarm(0, 3);
   }
   void on_alarm(eng::Runtime& rt, int) override {

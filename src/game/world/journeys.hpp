@@ -1,12 +1,15 @@
+// A journey out of a window (a travel point's question, a caravan, the way
+// down into the Mermaid's cellar): it starts at the tap and sets out 3 frames
+// later, with the world running and the pad held in the meantime.
 #pragma once
 
 #include "engine/registry.hpp"
 #include "engine/runtime.hpp"
+#include "game/map/confirm_box.hpp"
 
 namespace game {
 
-// A journey out of a window: where the hero lands, the quick-travel
-// destination and the kind of place.
+// Where the hero lands, the quick-travel destination and the kind of place.
 struct Journey {
   double trav_loc;  // written at the tap; -1 leaves it
   double q_trav;    // written on setting out; -1 leaves it
@@ -18,9 +21,23 @@ struct Journey {
 // Down into the Mermaid's cellar.
 inline constexpr Journey kIntoCellar{-1, 3, "L_Inn_basement", 400, 1552, "o_celar_txt"};
 
-// What the tap of a journey does at once, and what its setting out does
-// 3 frames later (the move itself; the tapper's own changes are its own).
-void journey_tapped(eng::Runtime& rt, const Journey& j);
+// The move itself, 3 frames after the tap; the pad of the room left behind is
+// released first, as it was.
 void set_out(eng::Runtime& rt, const Journey& j);
+
+// A yes that starts a journey. Its tap closes the whole dialogue at once,
+// sparing (and hiding) only itself, so that nothing of the question is left
+// to tap while the world runs, and holds the pad, so that neither a step nor
+// the pulse acts before the hero is carried off. A second tap does nothing.
+class JourneyButton : public ConfirmButton {
+ public:
+  void on_release(eng::Runtime& rt) override;
+  void on_alarm(eng::Runtime& rt, int index) override;
+
+ protected:
+  virtual const Journey& journey() const = 0;
+  // What else the tap does (after the dialogue is gone).
+  virtual void tapped(eng::Runtime&) {}
+};
 
 }  // namespace game
