@@ -20,28 +20,21 @@ const NoticeRow kInvFull{"Inventory is full!", Closes::Cards};
 const NoticeRow kNotLux{"Not enough Luxury!", Closes::Cards};
 const NoticeRow kLuxTaken{nullptr, Closes::LootLuxury};
 
-class Notice : public eng::Instance {
+// Drawn, and closed by a tap, once armed.
+class Notice : public MapMessage {
  public:
-  double dr = 0;  // 1 once armed: drawn, and taps count
-  void fields(eng::FieldVisitor& v) override { v.field("dr", dr); }
-
-  void on_create(eng::Runtime& rt) override {
-    dr = 0;
-    rt.deactivate_all({this});
-    set_alarm(0, 1);
-  }
-  void on_alarm(eng::Runtime&, int) override { dr = 1; }
   void on_draw(eng::Runtime& rt, const eng::ViewInfo& view) override {
     if (view.index != 0) return;
     // The HUD that draws the frame over a map is frozen under the notice.
     if (rt.view_enabled(1)) draw_screen_frame(rt, view);
-    if (dr != 1) return;
+    if (!armed()) return;
     rt.draw_sprite("spr_msg_fr", 0, view.x + 55, view.y + 400);
     draw_centred(rt, "font_msg_2", view.x + 180, view.y + 450, text(rt), kYellow);
   }
-  void on_release_anywhere(eng::Runtime& rt) override {
-    if (dr != 1) return;
-    rt.activate_all();
+
+ protected:
+  void tapped(eng::Runtime& rt) override {
+    close(rt);
     switch (row().closes) {
       case Closes::Cards:
         // Whichever card led here: the loot card, the worn piece's window or
@@ -53,15 +46,14 @@ class Notice : public eng::Instance {
         rt.destroy_all("o_loot_slot_lux");
         break;
     }
-    rt.destroy(*this);
+  }
+  std::string text(eng::Runtime& rt) const override {
+    if (row().text) return row().text;
+    return "You earned " + whole_text(G(rt).loot_lux) + " luxury";
   }
 
  private:
   const NoticeRow& row() const { return type().row_as<NoticeRow>(); }
-  std::string text(eng::Runtime& rt) const {
-    if (row().text) return row().text;
-    return "You earned " + whole_text(G(rt).loot_lux) + " luxury";
-  }
 };
 
 }  // namespace

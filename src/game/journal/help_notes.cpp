@@ -4,7 +4,7 @@
 
 #include <iterator>
 
-#include "game/journal/journal_page.hpp"
+#include "game/map/map_windows.hpp"
 #include "game/ui.hpp"
 
 namespace game {
@@ -74,7 +74,7 @@ class TopicButton : public eng::Instance {
   const TopicRow& row() const { return type().row_as<TopicRow>(); }
 };
 
-class HelpPage : public JournalPage {
+class HelpPage : public MapMessage {
  public:
   void on_draw(eng::Runtime& rt, const eng::ViewInfo&) override {
     const TopicRow& r = type().row_as<TopicRow>();

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "engine/numeric.hpp"
-#include "game/journal/journal_page.hpp"
 #include "game/journal/quest_table.hpp"
+#include "game/map/map_windows.hpp"
 #include "game/shell/game_state.hpp"
 #include "game/ui.hpp"
 
@@ -282,11 +282,11 @@ const PageRow kPages[] = {
     {"o_jentry_c4_e3", "spr_c4_e3_txt"},
 };
 
-class EntryPage : public JournalPage {
+class EntryPage : public MapMessage {
  public:
   void on_create(eng::Runtime& rt) override {
     rt.play_sound("snd_page_1");
-    JournalPage::on_create(rt);
+    MapMessage::on_create(rt);
   }
   void on_draw(eng::Runtime& rt, const eng::ViewInfo&) override {
     rt.draw_sprite("spr_jour_back", 0, 0, 0);
@@ -294,9 +294,9 @@ class EntryPage : public JournalPage {
   }
 
  protected:
-  void close(eng::Runtime& rt) override {
+  void tapped(eng::Runtime& rt) override {
     rt.play_sound("snd_book_closed");
-    JournalPage::close(rt);
+    close(rt);
   }
 };
 

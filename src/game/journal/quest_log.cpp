@@ -11,8 +11,8 @@
 #include <string>
 
 #include "engine/numeric.hpp"
-#include "game/journal/journal_page.hpp"
 #include "game/journal/quest_table.hpp"
+#include "game/map/map_windows.hpp"
 #include "game/shell/game_state.hpp"
 #include "game/ui.hpp"
 
@@ -188,7 +188,7 @@ class QuestRow : public eng::Instance {
   }
 };
 
-class QuestPage : public JournalPage {
+class QuestPage : public MapMessage {
  public:
   void on_draw(eng::Runtime& rt, const eng::ViewInfo&) override {
     if (const std::string text = paragraph(rt); !text.empty())
@@ -200,7 +200,7 @@ class QuestPage : public JournalPage {
  protected:
   // Only the log wakes again; the journal's own buttons wait for its back
   // button. No sound.
-  void close(eng::Runtime& rt) override {
+  void tapped(eng::Runtime& rt) override {
     rt.activate_object("o_q_slot");
     rt.activate_object("o_q_room_draws");
     rt.activate_object("o_j_q_back");

@@ -5,10 +5,11 @@
 // MapWindow is what every such window shares: it freezes the world when it
 // opens, notes the camera, makes and owns its buttons, and has one close
 // that releases the world and removes its buttons and itself. MapMessage is
-// the one-page window closed by a tap (the message_window kind);
-// WindowButton is a button that belongs to a window. The other kinds build on
-// these: the yes/no question (game/map/confirm_box.hpp), the talk window and
-// the paged talk (game/world/, see game/world/windows.hpp).
+// the one-page window closed by a tap (the message_window kind); the
+// journal's pages and the items' notices are MapMessages that draw
+// themselves. WindowButton is a button that belongs to a window. The other
+// kinds build on these: the yes/no question (game/map/confirm_box.hpp), the
+// talk window and the paged talk (game/world/, see game/world/windows.hpp).
 #pragma once
 
 #include <string>
