@@ -4,12 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "game/armed_button.hpp"
 #include "game/items/item_card.hpp"
 #include "game/items/item_catalogue.hpp"
 #include "game/items/item_notices.hpp"
 #include "game/items/item_places.hpp"
 #include "game/items/slot_grid.hpp"
 #include "game/journal/quest_table.hpp"
+#include "game/room_card.hpp"
 #include "game/shell/game_state.hpp"
 #include "game/ui.hpp"
 
@@ -78,29 +80,23 @@ const CardRow kEqCons{kEqWindowGroup, {{"o_uneq_cons_butt", 90, 250},
 const CardRow kLootCard{kLootCardGroup, {{"o_loot_inv_butt", 180, 250}, {"o_back_loot_butt", 180, 315}}};
 const CardRow kTradeCard{kTradeCardGroup, {{"o_trade_butt", 90, 250}, {"o_trade_back", 270, 250}}, true};
 
-class ItemCard : public eng::Instance {
+// The hero's attributes stay drawn beside every card and question.
+constexpr const char* kBesideCards[] = {"o_eq_stats_draw"};
+
+class ItemCard : public RoomCard {
  public:
   double item = 0, a = 0, value = 0;
-  double draw = 0;  // 1 once open
   void fields(eng::FieldVisitor& v) override {
     v.field("item", item);
     v.field("a", a);
     v.field("value", value);
-    v.field("draw", draw);
+    RoomCard::fields(v);
   }
 
-  void on_create(eng::Runtime&) override {
-    draw = 0;
-    set_alarm(0, 1);
-  }
-  void on_alarm(eng::Runtime& rt, int) override {
-    draw = 1;
-    rt.deactivate_all({this});
-    rt.activate_object("o_eq_stats_draw");  // stays drawn beside the card
-    make_buttons(rt);
-  }
-  void on_draw(eng::Runtime& rt, const eng::ViewInfo&) override {
-    if (draw != 1) return;
+ protected:
+  std::span<const char* const> keep_awake() const override { return kBesideCards; }
+  void make_buttons(eng::Runtime& rt) override;
+  void paint(eng::Runtime& rt) override {
     scr_invdraws_1(rt, item);
     if (row().shows_luxury)
       draw_centred(rt, "font_msg_2", 285, 600, "Luxury : " + whole_text(G(rt).luxury), kYellow);
@@ -108,7 +104,6 @@ class ItemCard : public eng::Instance {
 
  private:
   const CardRow& row() const { return type().row_as<CardRow>(); }
-  void make_buttons(eng::Runtime& rt);
 };
 
 // --- the buttons -------------------------------------------------------------------------------
@@ -337,42 +332,33 @@ const QuestionRow kRecQuest2{"o_rec_quest_2", "o_rec_yes_2", "o_rec_no_2", 5, Ar
 const QuestionRow kRecQuest3{"o_rec_quest_3", "o_rec_yes_3", "o_rec_no_3", 5, Array::Inventory, kInvWindowGroup};
 const QuestionRow kRecQuest4{"o_rec_quest_4", "o_rec_yes_4", "o_rec_no_4", 1, Array::Belt, kEqWindowGroup};
 
-class RecycleQuestion : public eng::Instance {
+// What recycling pays, over the card that asked, two frames after the tap.
+class RecycleQuestion : public RoomCard {
  public:
   double item = 0, a = 0, lux = 0;
   std::string name;
-  double draw = 0;
   void fields(eng::FieldVisitor& v) override {
     v.field("item", item);
     v.field("a", a);
     v.field("lux", lux);
     v.field("name", name);
-    v.field("draw", draw);
+    RoomCard::fields(v);
   }
 
-  void on_create(eng::Runtime&) override {
-    draw = 0;
-    set_alarm(0, 1);
-  }
-  void on_alarm(eng::Runtime& rt, int index) override {
-    if (index == 0) {
-      // scr_lux_trans
-      if (const ItemRow* r = find_item(item); r && r->recycle > 0) {
-        lux = r->recycle;
-        name = recycle_name(*r);
-      }
-      set_alarm(1, 1);
-      return;
+ protected:
+  double show_after() const override { return 2; }
+  std::span<const char* const> keep_awake() const override { return kBesideCards; }
+  void make_buttons(eng::Runtime& rt) override {
+    // scr_lux_trans
+    if (const ItemRow* r = find_item(item); r && r->recycle > 0) {
+      lux = r->recycle;
+      name = recycle_name(*r);
     }
-    draw = 1;
     const QuestionRow& q = row();
-    rt.with(q.card, [&](eng::Instance& in) { rt.deactivate(in); });
     rt.create(q.yes, 90, 250, [&](eng::Instance& in) { hand_over(in); });
     rt.create(q.no, 270, 250);
   }
-  void on_draw(eng::Runtime& rt, const eng::ViewInfo&) override {
-    if (draw == 1) scr_recycle_draws(rt, name, lux);
-  }
+  void paint(eng::Runtime& rt) override { scr_recycle_draws(rt, name, lux); }
 
  private:
   const QuestionRow& row() const { return type().row_as<QuestionRow>(); }
@@ -380,32 +366,19 @@ class RecycleQuestion : public eng::Instance {
 };
 
 // Its face is "Recycle"; taps count from the frame after it is made.
-class RecycleYes : public Button {
+class RecycleYes : public ArmedButton<Button> {
  public:
   double item = 0, a = 0, lux = 0;
-  double help = 0;  // 1 once armed
   void fields(eng::FieldVisitor& v) override {
     v.field("item", item);
     v.field("a", a);
     v.field("lux", lux);
-    v.field("help", help);
+    ArmedButton::fields(v);
   }
 
-  void on_create(eng::Runtime&) override {
-    help = 0;
-    set_alarm(0, 1);
-  }
-  void on_release(eng::Runtime& rt) override {
-    if (help != 1) return;
-    rt.play_sound("snd_click_2");
-    rt.activate_all();
-    set_alarm(1, 1);
-  }
-  void on_alarm(eng::Runtime& rt, int index) override {
-    if (index == 0) {
-      help = 1;
-      return;
-    }
+ protected:
+  void tapped(eng::Runtime& rt) override { rt.play_sound("snd_click_2"); }
+  void settle(eng::Runtime& rt) override {
     GameState& g = G(rt);
     const QuestionRow& q = row();
     if (double* p = place_of(g, q.array, a)) *p = 0;
@@ -417,8 +390,6 @@ class RecycleYes : public Button {
     refresh_slots(rt, family_of(q.array));
     rt.destroy(*this);
   }
-
- protected:
   std::string caption(eng::Runtime&) const override { return "Recycle"; }
 
  private:

@@ -1,6 +1,7 @@
 #include "game/skills/skill_windows.hpp"
 
 #include "engine/numeric.hpp"
+#include "game/armed_button.hpp"
 #include "game/shell/game_state.hpp"
 #include "game/skills/skill_drawing.hpp"
 #include "game/skills/skill_table.hpp"
@@ -9,26 +10,12 @@ namespace game {
 
 void SkillWindow::fields(eng::FieldVisitor& v) {
   v.field("skill", skill);
-  v.field("draw", draw);
+  RoomCard::fields(v);
 }
 
-void SkillWindow::on_create(eng::Runtime&) {
-  visible = false;
-  set_alarm(0, 1);
-}
-
-void SkillWindow::on_alarm(eng::Runtime& rt, int) {
-  visible = true;
-  draw = 1;
-  rt.deactivate_all({this});
-  // What stays in sight and in reach under every window.
-  rt.activate_object(kBottomPanel);
-  rt.activate_object(kBarPlaceGroup);
-  make_buttons(rt);
-}
-
-void SkillWindow::on_draw(eng::Runtime& rt, const eng::ViewInfo&) {
-  if (draw == 1) paint(rt);
+std::span<const char* const> SkillWindow::keep_awake() const {
+  static constexpr const char* kUnderEveryWindow[] = {kBottomPanel, kBarPlaceGroup};
+  return kUnderEveryWindow;
 }
 
 void SkillWindow::paint(eng::Runtime& rt) { scr_skilldraws_1(rt, skill); }
@@ -113,32 +100,10 @@ void close_after_purchase(eng::Runtime& rt) {
 }
 
 // Settles the purchase a frame after the tap that releases the room.
-class YesButton : public SkillButton {
- public:
-  double help = 0;  // 1 once taps count
-  void fields(eng::FieldVisitor& v) override {
-    SkillButton::fields(v);
-    v.field("help", help);
-  }
-  void on_create(eng::Runtime&) override { set_alarm(0, 1); }
-  void on_alarm(eng::Runtime& rt, int index) override {
-    if (index == 0) {
-      help = 1;
-      return;
-    }
-    settle(rt);
-  }
-  void on_release(eng::Runtime& rt) override {
-    if (help != 1 || alarm_running(1)) return;
-    rt.activate_all();
-    set_alarm(1, 1);
-  }
-
+class YesButton : public ArmedButton<SkillButton> {
  protected:
   std::string caption(eng::Runtime&) const override { return "Yes"; }
-
- private:
-  void settle(eng::Runtime& rt) {
+  void settle(eng::Runtime& rt) override {
     GameState& g = G(rt);
     const SkillRow* row = skill_row(skill);
     const double rank = skill_rank_of(g, skill);

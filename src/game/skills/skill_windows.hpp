@@ -1,12 +1,12 @@
-// The windows of the skill room and what they share. A window is hidden when
-// it is made; a frame later it shows itself, stops everything in the room but
-// itself, the bottom panel and the bar places, and makes its buttons. A
-// window's closing destroys its buttons by kind (every instance of the kind),
-// so a window stacked over another can leave buttons of the one beneath.
+// The windows of the skill room and what they share. A window is a RoomCard
+// that leaves the bottom panel and the bar places awake. A window's closing
+// destroys its buttons by kind (every instance of the kind), so a window
+// stacked over another can leave buttons of the one beneath.
 #pragma once
 
 #include "engine/registry.hpp"
 #include "engine/runtime.hpp"
+#include "game/room_card.hpp"
 #include "game/ui.hpp"
 
 namespace game {
@@ -28,20 +28,15 @@ inline constexpr const char* kBarRefresh = "o_skill_slot_refresh";
 // Where the buttons of a window stand.
 inline constexpr double kButtonRow = 250, kBackRow = 315;
 
-class SkillWindow : public eng::Instance {
+class SkillWindow : public RoomCard {
  public:
   double skill = 0;
-  double draw = 0;  // 1 once shown
   void fields(eng::FieldVisitor& v) override;
 
-  void on_create(eng::Runtime& rt) override;
-  void on_alarm(eng::Runtime& rt, int index) override;
-  void on_draw(eng::Runtime& rt, const eng::ViewInfo& view) override;
-
  protected:
-  virtual void make_buttons(eng::Runtime&) {}
+  std::span<const char* const> keep_awake() const override;
   // The skill window by default; the question draws itself otherwise.
-  virtual void paint(eng::Runtime& rt);
+  void paint(eng::Runtime& rt) override;
 };
 
 // A button of the skill room: its caption on spr_empty_button, centred on its
