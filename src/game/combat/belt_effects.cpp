@@ -1,9 +1,9 @@
 #include "game/combat/belt_effects.hpp"
 
-#include "engine/numeric.hpp"
 #include "engine/runtime.hpp"
 #include "game/combat/enemy_actions.hpp"
 #include "game/combat/hit_marks.hpp"
+#include "game/combat/timed_effect.hpp"
 #include "game/items/item_catalogue.hpp"
 #include "game/shell/game_state.hpp"
 #include "game/ui.hpp"
@@ -26,34 +26,26 @@ const BeltEffectRow kBeltEffects[] = {
 };
 constexpr const char* kFlash = "o_flash_cslot";
 
-// Ten seconds, shown over the belt place it was used from.
-class TimedBeltEffect : public eng::Instance {
+// Ten seconds from its use, shown over the belt place it was used from; it
+// ends in the step of the frame they run out.
+class TimedBeltEffect : public TimedEffect {
  public:
-  double time = 0;  // whole seconds left
-  void fields(eng::FieldVisitor& v) override { v.field("time", time); }
-
-  void on_create(eng::Runtime& rt) override {
-    const BeltEffectRow& r = row();
-    change(rt, 1);
-    if (r.sound) rt.play_sound(r.sound);
-    if (r.mark) show_mark(rt, r.mark, MarkSide::Enemy);
-    time = 10;
-    set_alarm(0, 30);
-  }
-  void on_alarm(eng::Runtime&, int) override {
-    time -= 1;
-    set_alarm(0, 30);
-  }
-  void on_step(eng::Runtime& rt) override {
-    if (!eng::approx_le(time, 0)) return;
-    change(rt, -1);
-    rt.destroy(*this);
-  }
   void on_draw(eng::Runtime& rt, const eng::ViewInfo&) override {
     if (const char* icon = item_icon(row().code)) rt.draw_sprite(icon, 0, x + 8, y + 8);
     rt.draw_sprite("spr_48_frame1", 0, x, y);
-    draw_centred(rt, "font_msg", x + 24, y + 24, whole_text(time), kBlack);
+    draw_count(rt, "font_msg", x + 24, y + 24, kBlack);
   }
+
+ protected:
+  std::optional<double> begin(eng::Runtime& rt) override {
+    const BeltEffectRow& r = row();
+    if (r.sound) rt.play_sound(r.sound);
+    if (r.mark) show_mark(rt, r.mark, MarkSide::Enemy);
+    return 10;
+  }
+  void apply(eng::Runtime& rt) override { change(rt, 1); }
+  void undo(eng::Runtime& rt) override { change(rt, -1); }
+  bool ends_in_step() const override { return true; }
 
  private:
   const BeltEffectRow& row() const { return type().row_as<BeltEffectRow>(); }

@@ -6,6 +6,7 @@
 
 #include "engine/numeric.hpp"
 #include "engine/runtime.hpp"
+#include "game/combat/fight_numbers.hpp"
 
 namespace game {
 
@@ -38,7 +39,6 @@ class ChargingAction : public eng::Instance {
 
  private:
   static constexpr double kTick = 2.5;
-  static constexpr double kIconSpeed = 0.25;  // images a frame
 };
 
 }  // namespace game

@@ -7,14 +7,13 @@
 #include "game/combat/combat_starter.hpp"
 #include "game/combat/damage_calculators.hpp"
 #include "game/combat/enemy_effects.hpp"
+#include "game/combat/fight_numbers.hpp"
 #include "game/combat/hit_marks.hpp"
 #include "game/shell/game_state.hpp"
 #include "game/ui.hpp"
 
 namespace game {
 namespace {
-
-double R(double x) { return eng::round_half_away(x); }
 
 // Raw damage (or a heal's amount) from the enemy's attack and magic as they
 // stand when the charge runs out, and the factor picked.

@@ -1,34 +1,25 @@
 #include "game/combat/enemy_effects.hpp"
 
-#include "engine/numeric.hpp"
 #include "game/combat/combat_starter.hpp"
+#include "game/combat/fight_numbers.hpp"
 #include "game/combat/hit_marks.hpp"
+#include "game/combat/timed_effect.hpp"
 #include "game/shell/game_state.hpp"
 #include "game/ui.hpp"
 
 namespace game {
 namespace {
 
-constexpr double kIconSpeed = 0.25;  // images a frame
 // The hero's status icons, and the enemy's.
 constexpr double kHeroIconX = 290, kHeroIconY = 392;
 constexpr double kEnemyIconX = 44, kEnemyIconY = 36;
 
-// An animated status icon: the animation runs while the effect does.
-class StatusEffect : public eng::Instance {
- public:
-  double anim = 0;
-  void on_step(eng::Runtime&) override { anim += kIconSpeed; }
-
- protected:
-  void visit_anim(eng::FieldVisitor& v) { v.field("anim", anim); }
-};
-
 // 1 hit point 90 frames after the poisoning, then every 180 frames, to the
 // end of the fight.
-class Poison : public StatusEffect {
+class Poison : public eng::Instance {
  public:
-  void fields(eng::FieldVisitor& v) override { visit_anim(v); }
+  double anim = 0;
+  void fields(eng::FieldVisitor& v) override { v.field("anim", anim); }
   void on_create(eng::Runtime& rt) override {
     rt.play_sound("snd_poison");
     set_alarm(0, 90);
@@ -38,46 +29,39 @@ class Poison : public StatusEffect {
     show_hero_text(rt, "o_poison_mt", 1);
     set_alarm(0, 180);
   }
+  void on_step(eng::Runtime&) override { anim += kIconSpeed; }
   void on_draw(eng::Runtime& rt, const eng::ViewInfo&) override {
     rt.draw_sprite("spr_poison_ci", anim, kHeroIconX, kHeroIconY);
   }
 };
 
 // Half the enemy's magic onto its defence, from the next frame for 239 frames.
-class BoneShield : public StatusEffect {
+class BoneShield : public TimedEffect {
  public:
-  double a = 0;    // the defence it adds
-  double dur = 0;  // whole seconds left
+  double a = 0;  // the defence it adds
   void fields(eng::FieldVisitor& v) override {
-    visit_anim(v);
+    TimedEffect::fields(v);
     v.field("a", a);
-    v.field("dur", dur);
-  }
-  void on_create(eng::Runtime& rt) override {
-    const CombatStarter* c = combat_starter(rt);
-    a = eng::round_half_away(0.5 * (c ? c->e_mag : 0));
-    dur = 8;
-    set_alarm(0, 1);
-    set_alarm(1, 30);
-  }
-  void on_alarm(eng::Runtime& rt, int index) override {
-    CombatStarter* c = combat_starter(rt);
-    if (index == 0) {
-      if (c) c->e_def += a;
-      return;
-    }
-    dur -= 1;
-    if (dur > 0) {
-      set_alarm(1, 30);
-      return;
-    }
-    if (c) c->e_def -= a;
-    rt.destroy(*this);
   }
   void on_draw(eng::Runtime& rt, const eng::ViewInfo&) override {
     rt.draw_sprite("spr_e_ci_back", anim, kEnemyIconX, kEnemyIconY);
     rt.draw_sprite("spr_b_armor_ci", anim, kEnemyIconX, kEnemyIconY);
-    draw_centred(rt, "font_msg_3", 60, 52, whole_text(dur), kYellow);
+    draw_count(rt, "font_msg_3", kEnemyIconX + 16, kEnemyIconY + 16, kYellow);
+  }
+
+ protected:
+  std::optional<double> begin(eng::Runtime& rt) override {
+    const CombatStarter* c = combat_starter(rt);
+    a = R(0.5 * (c ? c->e_mag : 0));
+    return 8;
+  }
+  double start_delay() const override { return 1; }
+  void apply(eng::Runtime& rt) override { shield(rt, a); }
+  void undo(eng::Runtime& rt) override { shield(rt, -a); }
+
+ private:
+  static void shield(eng::Runtime& rt, double by) {
+    if (CombatStarter* c = combat_starter(rt)) c->e_def += by;
   }
 };
 
@@ -88,32 +72,21 @@ struct HexRow {
 };
 constexpr HexRow kPriestHex{2}, kHighAvatarHex{4}, kDemonHex{5};
 
-class Hex : public StatusEffect {
+class Hex : public TimedEffect {
  public:
-  double a = 0;  // the count shown
-  void fields(eng::FieldVisitor& v) override {
-    visit_anim(v);
-    v.field("a", a);
-  }
-  void on_create(eng::Runtime& rt) override {
-    rt.play_sound("snd_hex");
-    change(rt, -n());
-    a = 10;
-    set_alarm(0, 30);
-  }
-  void on_alarm(eng::Runtime& rt, int) override {
-    if (eng::approx_zero(a)) {
-      change(rt, n());
-      rt.destroy(*this);
-      return;
-    }
-    a -= 1;
-    set_alarm(0, 30);
-  }
   void on_draw(eng::Runtime& rt, const eng::ViewInfo&) override {
     rt.draw_sprite("spr_enemy_hex", anim, kHeroIconX, kHeroIconY);
-    draw_centred(rt, "font_picolo", kHeroIconX + 16, kHeroIconY + 16, whole_text(a), kWhite);
+    draw_count(rt, "font_picolo", kHeroIconX + 16, kHeroIconY + 16, kWhite);
   }
+
+ protected:
+  std::optional<double> begin(eng::Runtime& rt) override {
+    rt.play_sound("snd_hex");
+    return 10;
+  }
+  double last_count() const override { return 0; }
+  void apply(eng::Runtime& rt) override { change(rt, -n()); }
+  void undo(eng::Runtime& rt) override { change(rt, n()); }
 
  private:
   double n() const { return type().row_as<HexRow>().n; }

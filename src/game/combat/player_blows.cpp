@@ -13,6 +13,7 @@
 #include "game/combat/damage_calculators.hpp"
 #include "game/combat/enemy_actions.hpp"
 #include "game/combat/enemy_table.hpp"
+#include "game/combat/fight_numbers.hpp"
 #include "game/combat/hit_marks.hpp"
 #include "game/shell/game_state.hpp"
 #include "game/skills/skill_table.hpp"
@@ -20,8 +21,6 @@
 
 namespace game {
 namespace {
-
-double R(double x) { return eng::round_half_away(x); }
 
 // The damage from the attack value A, the defence value D, the rank's value k
 // and the hero's magic, whole or halved by a guard (before the floor of 1).

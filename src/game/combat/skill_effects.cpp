@@ -3,18 +3,17 @@
 #include <algorithm>
 #include <optional>
 
-#include "engine/numeric.hpp"
 #include "engine/runtime.hpp"
 #include "game/combat/by_rank.hpp"
 #include "game/combat/combat_starter.hpp"
+#include "game/combat/fight_numbers.hpp"
+#include "game/combat/timed_effect.hpp"
 #include "game/shell/game_state.hpp"
 #include "game/skills/skill_table.hpp"
 #include "game/ui.hpp"
 
 namespace game {
 namespace {
-
-double R(double x) { return eng::round_half_away(x); }
 
 enum class Target {
   HeroDefence,   // raised by d
@@ -44,56 +43,37 @@ const SkillEffectRow kHex{12, Target::EnemyAll, {1, 2, 3, 4, 5}, {3, 3, 4, 4, 5}
 // already below its floor gives nothing.
 double take(double d, double former, double floor) { return std::max(0.0, std::min(d, former - floor)); }
 
-constexpr double kIconSpeed = 0.25;  // images a frame
-
-class SkillEffect : public eng::Instance {
+class SkillEffect : public TimedEffect {
  public:
-  double dur = 0;  // whole seconds left
   double d = 0;
   double took_att = 0, took_def = 0, took_mag = 0;  // what it took, to give back
-  double anim = 0;
   void fields(eng::FieldVisitor& v) override {
-    v.field("dur", dur);
+    TimedEffect::fields(v);
     v.field("d", d);
     v.field("took_att", took_att);
     v.field("took_def", took_def);
     v.field("took_mag", took_mag);
-    v.field("anim", anim);
   }
 
-  void on_create(eng::Runtime& rt) override {
-    const SkillEffectRow& r = row();
-    const GameState& g = G(rt);
-    const std::optional<int> p = rank_place(skill_rank_of(g, r.skill));
-    if (!p) {  // no rank to cast with: no effect
-      rt.destroy(*this);
-      return;
-    }
-    d = r.amount[static_cast<size_t>(*p)] + R(g.mag * r.magic_to_amount);
-    dur = r.seconds[static_cast<size_t>(*p)] + R(g.mag * r.magic_to_seconds);
-    if (r.sound) rt.play_sound(r.sound);
-    set_alarm(0, 1);
-    set_alarm(1, 30);
-  }
-  void on_alarm(eng::Runtime& rt, int index) override {
-    if (index == 0) {
-      change(rt, true);
-      return;
-    }
-    dur -= 1;
-    if (dur >= 1) {
-      set_alarm(1, 30);
-      return;
-    }
-    change(rt, false);
-    rt.destroy(*this);
-  }
-  void on_step(eng::Runtime&) override { anim += kIconSpeed; }
   void on_draw(eng::Runtime& rt, const eng::ViewInfo&) override {
     const SkillEffectRow& r = row();
     rt.draw_sprite(r.icon, anim, r.icon_x, r.icon_y);
-    draw_centred(rt, "font_msg_3", r.icon_x + 16, r.icon_y + 16, whole_text(dur), kWhite);
+    draw_count(rt, "font_msg_3", r.icon_x + 16, r.icon_y + 16, kWhite);
   }
+
+ protected:
+  std::optional<double> begin(eng::Runtime& rt) override {
+    const SkillEffectRow& r = row();
+    const GameState& g = G(rt);
+    const std::optional<int> p = rank_place(skill_rank_of(g, r.skill));
+    if (!p) return std::nullopt;  // no rank to cast with: no effect
+    d = r.amount[static_cast<size_t>(*p)] + R(g.mag * r.magic_to_amount);
+    if (r.sound) rt.play_sound(r.sound);
+    return r.seconds[static_cast<size_t>(*p)] + R(g.mag * r.magic_to_seconds);
+  }
+  double start_delay() const override { return 1; }
+  void apply(eng::Runtime& rt) override { change(rt, true); }
+  void undo(eng::Runtime& rt) override { change(rt, false); }
 
  private:
   const SkillEffectRow& row() const { return type().row_as<SkillEffectRow>(); }
