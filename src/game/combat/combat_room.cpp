@@ -17,6 +17,7 @@
 #include "game/combat/skill_effects.hpp"
 #include "game/combat/victory_msg.hpp"
 #include "game/shell/game_state.hpp"
+#include "game/shell/music_volume.hpp"
 #include "game/ui.hpp"
 
 namespace game {
@@ -27,15 +28,14 @@ class CombatMusic : public eng::Instance {
  public:
   void on_create(eng::Runtime& rt) override {
     int chapter = 0;
-    if (whole_in(G(rt).mus_chapter, 1, 4, &chapter)) rt.play_sound(kTracks[chapter - 1], true);
+    const auto tracks = combat_tracks();
+    if (whole_in(G(rt).mus_chapter, 1, static_cast<int>(tracks.size()), &chapter))
+      rt.play_sound(tracks[static_cast<size_t>(chapter - 1)], true);
   }
   // Left with the fight still running (there was nothing to fight).
   void on_room_end(eng::Runtime& rt) override {
-    for (const char* t : kTracks) rt.stop_sound(t);
+    for (const char* t : combat_tracks()) rt.stop_sound(t);
   }
-
- private:
-  static constexpr const char* kTracks[] = {"mus_combat_A", "mus_combat_B", "mus_comb_C", "mus_comb_D"};
 };
 
 // Acts in the first frame it is held down: the enemy's behaviour begins and

@@ -5,9 +5,13 @@
 #include "game/ui.hpp"
 
 namespace game {
-namespace {
 
-constexpr const char* kCombatTracks[] = {"mus_combat_A", "mus_combat_B", "mus_comb_C", "mus_comb_D"};
+std::span<const char* const> combat_tracks() {
+  static constexpr const char* kTracks[] = {"mus_combat_A", "mus_combat_B", "mus_comb_C", "mus_comb_D"};
+  return kTracks;
+}
+
+namespace {
 
 struct VolumeBoxRow {
   double value;
@@ -49,7 +53,7 @@ void apply_music_volume(eng::Runtime& rt, double volume, MusicTracks which) {
   double music = 0.8, end = 0.5;
   if (volume == 1) music = 0.5;
   if (volume == 2) music = end = 0;  // Off silences the ending too
-  for (const char* t : kCombatTracks) rt.set_gain(t, music);
+  for (const char* t : combat_tracks()) rt.set_gain(t, music);
   if (which == MusicTracks::All) {
     rt.set_gain("mus_main_menu", music);
     rt.set_gain("mus_end", end);

@@ -2,10 +2,15 @@
 // combat and ending music follow it.
 #pragma once
 
+#include <span>
+
 #include "engine/registry.hpp"
 #include "engine/runtime.hpp"
 
 namespace game {
+
+// The fights' music, one track for each chapter of the story.
+std::span<const char* const> combat_tracks();
 
 enum class MusicTracks { All, Combat };
 // Sets the gains of the tracks for a stored volume (0 Normal, 1 Low, 2 Off;
