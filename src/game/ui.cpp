@@ -4,6 +4,8 @@
 #include <cstdio>
 
 #include "engine/numeric.hpp"
+#include "engine/utf8.hpp"
+#include "game/shell/settings.hpp"
 
 namespace game {
 
@@ -25,7 +27,7 @@ void draw_name(eng::Runtime& rt, std::string_view font, double x, double y, std:
   st.valign = eng::VAlign::Middle;
   st.literal = true;
   st.fit = width;
-  rt.draw_text(font, x, y, name, colour, st);
+  rt.draw_text(font, x, y, eng::printable_only(name, settings::kMaxNameLength), colour, st);
 }
 
 void Button::on_draw(eng::Runtime& rt, const eng::ViewInfo&) {

@@ -13,7 +13,8 @@ namespace game {
 void draw_centred(eng::Runtime& rt, std::string_view font, double x, double y, std::string_view text,
                   eng::Colour colour, double wrap = -1, double line_sep = -1, bool literal = false);
 
-// A typed name centred on a point, as typed ('#' is no line break), within
+// A profile name centred on a point, as typed ('#' is no line break) but
+// without control characters and at most the longest name long, within
 // `width` pixels: a longer one is drawn smaller, then cut short.
 void draw_name(eng::Runtime& rt, std::string_view font, double x, double y, std::string_view name,
                eng::Colour colour, double width);

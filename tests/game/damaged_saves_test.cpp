@@ -72,4 +72,12 @@ TEST_F(DamagedSaves, AChainedBehavioursTimerWithoutAStepOfItsOwnDoesNothing) {
   }
 }
 
+TEST_F(DamagedSaves, AProfileNameWithControlsOrOfAnyLengthIsDrawnCleanedAndCutShort) {
+  g().profile_1 = "Ann\n\x07\xFF" + std::string(40, 'x');
+  g().profile_chosen = 1;
+  reload();
+  run("tapobj o_butt_equip\nwait 1\nexpect room == Equip_Room");
+  EXPECT_TRUE(drawn_text("Ann" + std::string(21, 'x')));
+}
+
 }  // namespace

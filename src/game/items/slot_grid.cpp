@@ -125,10 +125,7 @@ class StatsPanel : public eng::Instance {
     const GameState& g = G(rt);
     rt.draw_sprite("spr_player_frame", 0, 180, 416);
     rt.draw_sprite("spr_Player", 0, 180, 416);
-    const std::string* names[] = {&g.profile_1, &g.profile_2, &g.profile_3};
-    int chosen = 0;
-    if (whole_in(g.profile_chosen, 1, 3, &chosen))
-      draw_name(rt, "font_msg_2", 180, 380, *names[chosen - 1], kGreen, 300);
+    if (const std::string* name = chosen_profile_name(g)) draw_name(rt, "font_msg_2", 180, 380, *name, kGreen, 300);
     draw_centred(rt, "font_msg_2", 180, 452, "Level " + whole_text(g.level), kGreen);
     draw_centred(rt, "font_msg_2", 180, 475, "Hit Points : " + whole_text(g.cur_hp) + " / " + whole_text(g.max_hp),
                  kRed);

@@ -1,6 +1,7 @@
 #include "game/shell/game_state.hpp"
 
 #include "game/journal/quest_table.hpp"
+#include "game/ui.hpp"
 
 namespace game {
 
@@ -58,6 +59,20 @@ void scr_global_varbs(GameState& g) {
 
 void scr_hp_controller(GameState& g) {
   if (g.cur_hp > g.max_hp) g.cur_hp = g.max_hp;
+}
+
+const std::string& profile_global(const GameState& g, int n) {
+  return n == 1 ? g.profile_1 : n == 2 ? g.profile_2 : g.profile_3;
+}
+
+int chosen_profile(const GameState& g) {
+  int n = 0;
+  return whole_in(g.profile_chosen, 1, 3, &n) ? n : 0;
+}
+
+const std::string* chosen_profile_name(const GameState& g) {
+  const int n = chosen_profile(g);
+  return n == 0 ? nullptr : &profile_global(g, n);
 }
 
 }  // namespace game

@@ -55,4 +55,11 @@ void scr_global_varbs(GameState& g);
 // Lowers cur_hp to max_hp after a heal.
 void scr_hp_controller(GameState& g);
 
+// The name of profile n (1 to 3).
+const std::string& profile_global(const GameState& g, int n);
+// The chosen profile, 1 to 3, or 0 while none is.
+int chosen_profile(const GameState& g);
+// Its name, or nullptr while none is chosen.
+const std::string* chosen_profile_name(const GameState& g);
+
 }  // namespace game

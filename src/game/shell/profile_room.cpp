@@ -8,15 +8,6 @@
 namespace game {
 namespace {
 
-const std::string& profile_global(GameState& g, int n) {
-  return n == 1 ? g.profile_1 : n == 2 ? g.profile_2 : g.profile_3;
-}
-
-int chosen_profile(eng::Runtime& rt) {
-  int n = 0;
-  return whole_in(G(rt).profile_chosen, 1, 3, &n) ? n : 0;
-}
-
 constexpr double kNameY[] = {128, 208, 288};
 constexpr double kNameWidth = 128;  // inside the button's frame
 
@@ -53,7 +44,7 @@ class ProfileButton : public eng::Instance {
     y = kNameY[n() - 1] - si.height / 2.0 + si.yorig;
   }
   void on_draw(eng::Runtime& rt, const eng::ViewInfo&) override {
-    rt.draw_sprite(chosen_profile(rt) == n() ? "spr_butt_selected" : "spr_empty_button", 0, x, y);
+    rt.draw_sprite(chosen_profile(G(rt)) == n() ? "spr_butt_selected" : "spr_empty_button", 0, x, y);
   }
   void on_release(eng::Runtime& rt) override {
     if (profile_global(G(rt), n()) == settings::kEmpty) {
@@ -90,7 +81,7 @@ class LoadButton : public ProfileAction {
  public:
   void on_release(eng::Runtime& rt) override {
     // scr_prof_butt_load
-    const int n = chosen_profile(rt);
+    const int n = chosen_profile(G(rt));
     if (n == 0 || profile_global(G(rt), n) == settings::kEmpty) return;
     rt.goto_room(rt.data().exists(settings::snapshot_name(n)) ? "L_Loading_Room" : "L_1");
   }
@@ -103,7 +94,7 @@ class DeleteButton : public ProfileAction {
  public:
   void on_release(eng::Runtime& rt) override {
     // scr_prof_delete_butt_2
-    if (chosen_profile(rt) == 0) return;
+    if (chosen_profile(G(rt)) == 0) return;
     rt.deactivate_all({this});
     rt.create("o_delete_draws", x, y);
     rt.create("o_del_yes", 44, 220);
