@@ -3,13 +3,13 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "bench_game.hpp"
 #include "bench_timer.hpp"
+#include "game/headless_game.hpp"
 #include "game/shell/game_state.hpp"
 #include "platform/screenshot.hpp"
 
 int main() {
-  bench::BenchGame app("shimal-bench-combat");
+  game::HeadlessGame app(SHIMAL_ASSETS_DIR, std::filesystem::temp_directory_path() / "shimal-bench-combat");
   eng::Runtime& rt = *app.rt;
 
   game::GameState& g = game::G(rt);

@@ -5,13 +5,13 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "bench_game.hpp"
 #include "bench_timer.hpp"
+#include "game/headless_game.hpp"
 #include "game/map/map_rooms.hpp"
 #include "platform/screenshot.hpp"
 
 int main(int argc, char** argv) {
-  bench::BenchGame app("shimal-bench-map");
+  game::HeadlessGame app(SHIMAL_ASSETS_DIR, std::filesystem::temp_directory_path() / "shimal-bench-map");
   eng::Runtime& rt = *app.rt;
   eng::Registry& reg = app.reg;
 
