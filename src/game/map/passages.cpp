@@ -76,7 +76,7 @@ class Passage : public eng::Instance {
   void fields(eng::FieldVisitor& v) override { v.field("look", look); }
 
   void on_step(eng::Runtime& rt) override {
-    if (!take_pulse(rt, look, hero_on(rt, *this))) return;
+    if (!take_pulse(rt, look, hero_in_reach(rt, *this, kOnLook))) return;
     GameState& g = G(rt);
     const PassageRow& r = row();
     rt.play_sound("snd_click_2");

@@ -114,12 +114,12 @@ class BatCounter : public eng::Instance {
 class InnkeepersChest : public eng::Instance {
  public:
   void on_release_anywhere(eng::Runtime& rt) override {
-    if (G(rt).cyrcle_checking == 1 && hero_side_reach(rt, *this)) rt.create("o_inn_cquestext", x, y);
+    if (G(rt).cyrcle_checking == 1 && hero_in_reach(rt, *this, kSideLook)) rt.create("o_inn_cquestext", x, y);
   }
   void on_draw(eng::Runtime& rt, const eng::ViewInfo& view) override {
     if (view.index == 1) {
       if (sprite >= 0) rt.draw_sprite(sprite, 0, x, y);
-    } else if (hero_side_reach(rt, *this)) {
+    } else if (hero_in_reach(rt, *this, kSideLook)) {
       draw_chest_icon(rt, view);
     }
   }
