@@ -192,6 +192,16 @@ TEST_F(Victory, TheLearningPointsArePaidOnceHoweverOftenTheMessageIsTapped) {
   EXPECT_EQ(g().lp, 21);
 }
 
+TEST_F(Victory, AMapToGoBackToThatIsNoRoomLeadsToTheMainMenu) {
+  enter(22);
+  g().position = "L_gone";  // as a damaged save may hold it
+  frames(1);
+  fell();
+  run("tap 180 300");
+  for (int i = 0; i < 5 && rt().room() == "Combat_Room"; ++i) frames(1);
+  EXPECT_EQ(rt().room(), "Main_Menu");
+}
+
 TEST_F(Victory, AHeldPressKeepsTheMessageAndCutsEverySoundUntilThreeFramesAfterItEnds) {
   enter(6);
   frames(1);

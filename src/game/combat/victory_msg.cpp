@@ -1,5 +1,7 @@
 #include "game/combat/victory_msg.hpp"
 
+#include "engine/log.hpp"
+#include "engine/utf8.hpp"
 #include "game/combat/enemy_table.hpp"
 #include "game/combat/victory_effects.hpp"
 #include "game/shell/game_state.hpp"
@@ -48,7 +50,14 @@ class VictoryMessage : public eng::Instance {
     GameState& g = G(rt);
     g.lp += lp;
     apply_victory_when_paid(g, g.enemy);
-    rt.goto_room(g.position);
+    if (rt.registry().find_room(g.position)) {
+      rt.goto_room(g.position);
+      return;
+    }
+    // A damaged save: rather than a battle frozen for good, the main menu,
+    // the saved games untouched.
+    eng::log_line("the map to go back to after the fight is unknown: " + eng::escaped(g.position, 64));
+    rt.restart();
   }
   void on_draw(eng::Runtime& rt, const eng::ViewInfo&) override {
     if (dr != 1) return;
