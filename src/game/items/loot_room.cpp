@@ -27,7 +27,6 @@ class LootHandler : public eng::Instance {
     set_alarm(0, 1);
   }
   void on_alarm(eng::Runtime&, int) override { draw = 1; }
-  void on_step(eng::Runtime& rt) override { rt.destroy_all("o_eq_stats_draw"); }
   void on_draw(eng::Runtime& rt, const eng::ViewInfo&) override {
     if (draw != 1) return;
     if (const char* t = title(G(rt).loot_type)) draw_centred(rt, "font_msg", 180, 396, t, kYellow);

@@ -62,7 +62,6 @@ class TraderSlot : public eng::Instance {
     // scr_trader_draws: the icon, and the price it is sold for.
     const ItemRow* r = find_item(item);
     if (!r || r->price <= 0) return;
-    value = r->price;
     rt.draw_sprite(r->icon, 0, x, y);
     draw_centred(rt, "font_msg_3", x + 16, y + 42, whole_text(value), kYellow);
   }
@@ -87,7 +86,6 @@ class TraderHandler : public eng::Instance {
     for (int i = 0; i < 4; ++i)
       rt.create_as<TraderSlot>("o_trader_slot", xs[i], 440, [&](TraderSlot& s) { s.item = t->items[i]; });
   }
-  void on_step(eng::Runtime& rt) override { rt.destroy_all("o_eq_stats_draw"); }
   void on_draw(eng::Runtime& rt, const eng::ViewInfo&) override {
     if (draw != 1) return;
     draw_centred(rt, "font_msg_2", 285, 600, "Luxury : " + whole_text(G(rt).luxury), kYellow);
