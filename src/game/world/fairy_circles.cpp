@@ -184,8 +184,8 @@ PagedRow answer(std::vector<const char*> titles, std::vector<const char*> pages,
 // the fairies say so, every sound) stopped.
 struct Gift {
   double lp = 0, luxury = 0;
-  int place;     // in side_q
-  double state;  // written there
+  int place = -1;    // in side_q; -1: none (the choice wrote it)
+  double state = 0;  // written there
   bool notice = false, scroll = false, beast = false;
   bool hush = true;  // every sound stopped, rather than the circle's song
 };
@@ -199,7 +199,7 @@ void give(eng::Runtime& rt, double, double) {
   GameState& g = G(rt);
   g.lp += gift.lp;
   g.luxury += gift.luxury;
-  g.side_q[gift.place] = gift.state;
+  if (gift.place >= 0) g.side_q[static_cast<size_t>(gift.place)] = gift.state;
   if (gift.notice) g.quest_helper = 1;
   // Always room: the crystal's place was just emptied, and nothing fills
   // the inventory while the world is stopped.
@@ -211,7 +211,7 @@ void give(eng::Runtime& rt, double, double) {
 
 // The first circle's choice is kept in the wolves' quest.
 constexpr Gift kPowerGift{.lp = 25, .place = kFairiesWolves, .state = 31};
-constexpr Gift kRichesGift{.luxury = 40, .place = kFairiesWolves, .state = 32};
+constexpr Gift kRichesGift{.luxury = 40};  // 32 from the choice on
 constexpr Gift kScrollGift{.place = kFairiesWolves, .state = 1, .notice = true, .scroll = true};
 // The second circle's outcome in its own.
 constexpr Gift kPowerGift2{.lp = 25, .place = kFairies2, .state = 101};
