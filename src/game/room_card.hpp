@@ -2,10 +2,12 @@
 // window, the questions they ask. It is made unseen; `show_after()` frames
 // later it shows itself, stops everything in the room but itself and the
 // objects keep_awake() names, and makes its buttons. The buttons that close
-// it remove it and them by kind.
+// it remove it and them by kind. Every card draws the same frame, with its
+// title and its grey block of text centred on the screen's middle.
 #pragma once
 
 #include <span>
+#include <string_view>
 
 #include "engine/runtime.hpp"
 
@@ -27,5 +29,11 @@ class RoomCard : public eng::Instance {
   virtual void make_buttons(eng::Runtime&) {}
   virtual void paint(eng::Runtime&) {}
 };
+
+// The card's frame, its title (centred on y) and a block of its text
+// (centred on y).
+void draw_card_frame(eng::Runtime& rt);
+void draw_card_title(eng::Runtime& rt, std::string_view title, eng::Colour colour, double y = 40);
+void draw_card_text(eng::Runtime& rt, double y, std::string_view text);
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "game/combat/enemy_table.hpp"
 #include "game/combat/victory_msg.hpp"
 #include "game/shell/game_state.hpp"
+#include "game/stat_icons.hpp"
 #include "game/ui.hpp"
 
 namespace game {
@@ -59,27 +60,17 @@ void CombatStarter::on_draw(eng::Runtime& rt, const eng::ViewInfo&) {
   const EnemyRow* r = enemy_row(G(rt).enemy);
   if (no_enemy == 1 || !r) return;
   const GameState& g = G(rt);
-  struct Column {
-    const char* icon;
-    double icon_x, value_x;
-    eng::Colour colour;
-  };
-  static constexpr Column kColumns[] = {
-      {"spr_hp_icon", 35, 80, kRed},
-      {"spr_att_icon", 126, 171, kOrange},
-      {"spr_def_icon", 201, 246, kGrey},
-      {"spr_mag_icon", 276, 321, kBlue},
-  };
+  static constexpr double kIconX[] = {35, 126, 201, 276};  // each value centred 45 to the right
   const std::string enemy_values[] = {whole_text(e_hp) + "/" + whole_text(e_max_hp), whole_text(e_att),
                                       whole_text(e_def), whole_text(e_mag)};
   const std::string hero_values[] = {whole_text(g.cur_hp) + "/" + whole_text(g.max_hp), whole_text(g.att),
                                      whole_text(g.def), whole_text(g.mag)};
   for (int i = 0; i < 4; ++i) {
-    const Column& c = kColumns[i];
-    rt.draw_sprite(c.icon, 0, c.icon_x, 236);
-    draw_centred(rt, "font_combat_ui", c.value_x, 244, enemy_values[i], c.colour);
-    rt.draw_sprite(c.icon, 0, c.icon_x, 356);
-    draw_centred(rt, "font_combat_ui", c.value_x, 364, hero_values[i], c.colour);
+    const StatLook& s = kStatLooks[i];
+    rt.draw_sprite(s.icon, 0, kIconX[i], 236);
+    draw_centred(rt, "font_combat_ui", kIconX[i] + 45, 244, enemy_values[i], s.colour);
+    rt.draw_sprite(s.icon, 0, kIconX[i], 356);
+    draw_centred(rt, "font_combat_ui", kIconX[i] + 45, 364, hero_values[i], s.colour);
   }
   const double side = r->large_portrait ? 128 : 64;
   rt.draw_sprite_stretched(rt.assets().sprite(r->sprite), 0, 180 - side / 2, 116 - side / 2, side, side);

@@ -6,6 +6,7 @@
 #include "game/map/map_return.hpp"
 #include "game/map/map_windows.hpp"
 #include "game/shell/game_state.hpp"
+#include "game/stat_icons.hpp"
 #include "game/ui.hpp"
 
 namespace game {
@@ -133,12 +134,10 @@ class TopBar : public eng::Instance {
       return;
     }
     const GameState& g = G(rt);
-    const char* icons[] = {"spr_hp_icon", "spr_att_icon", "spr_def_icon", "spr_mag_icon"};
     const double values[] = {g.cur_hp, g.main_att, g.main_def, g.main_mag};
-    const eng::Colour colours[] = {kRed, kOrange, kGrey, kTeal};
     for (int i = 0; i < 4; ++i) {
-      rt.draw_sprite(icons[i], 0, view.x + 1 + 50 * i, view.y + 1);
-      draw_centred(rt, "font_mainUI", view.x + 30 + 50 * i, view.y + 8, whole_text(values[i]), colours[i]);
+      rt.draw_sprite(kStatLooks[i].icon, 0, view.x + 1 + 50 * i, view.y + 1);
+      draw_centred(rt, "font_mainUI", view.x + 30 + 50 * i, view.y + 8, whole_text(values[i]), kStatLooks[i].colour);
     }
   }
 };

@@ -2,6 +2,7 @@
 
 #include "engine/numeric.hpp"
 #include "game/colours.hpp"
+#include "game/room_card.hpp"
 #include "game/shell/game_state.hpp"
 #include "game/skills/skill_table.hpp"
 #include "game/ui.hpp"
@@ -10,19 +11,18 @@ namespace game {
 namespace {
 
 constexpr double kMiddle = 180;
-constexpr double kTextWrap = 300, kTextLineSep = 17;
 
 // The frame and the title, shared by the window and the question; nullptr
 // for a number that is no skill (the frame alone is drawn).
 const SkillRow* draw_frame_and_title(eng::Runtime& rt, double skill) {
-  rt.draw_sprite("spr_msg_frame", 0, 20, 20);
+  draw_card_frame(rt);
   const SkillRow* row = skill_row(skill);
-  if (row) draw_centred(rt, "font_msg_2", kMiddle, 40, row->title, kind_colour(row->kind));
+  if (row) draw_card_title(rt, row->title, kind_colour(row->kind));
   return row;
 }
 
 void draw_text_block(eng::Runtime& rt, const SkillRow& row, const char* text) {
-  draw_centred(rt, "font_msg_2", kMiddle, is_active(row) ? 80 : 90, text, kGrey, kTextWrap, kTextLineSep);
+  draw_card_text(rt, is_active(row) ? 80 : 90, text);
 }
 
 void draw_gain_line(eng::Runtime& rt, const SkillRow& row) {

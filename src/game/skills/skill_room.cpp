@@ -6,6 +6,7 @@
 #include "game/skills/action_bar.hpp"
 #include "game/skills/skill_table.hpp"
 #include "game/skills/skill_windows.hpp"
+#include "game/stat_icons.hpp"
 #include "game/ui.hpp"
 
 namespace game {
@@ -58,22 +59,14 @@ class BottomPanel : public eng::Instance {
     const GameState& g = G(rt);
     draw_centred(rt, "font_msg", 180, 383, "Action Bar", kYellow);
     rt.draw_sprite("spr_abar_frame", 0, 20, 394);
-    struct Stat {
-      const char* icon;
-      double x;
-      double value;
-      eng::Colour colour;
-    };
+    static constexpr double kIconX[] = {35, 121, 201, 281};
     // The maximum hit points, not the current ones.
-    const Stat stats[] = {{"spr_hp_icon", 35, g.max_hp, kRed},
-                          {"spr_att_icon", 121, g.main_att, kOrange},
-                          {"spr_def_icon", 201, g.main_def, kGrey},
-                          {"spr_mag_icon", 281, g.main_mag, kTeal}};
+    const double values[] = {g.max_hp, g.main_att, g.main_def, g.main_mag};
     eng::Runtime::TextStyle left;
     left.valign = eng::VAlign::Middle;
-    for (const Stat& s : stats) {
-      rt.draw_sprite(s.icon, 0, s.x, 500);
-      rt.draw_text("font_combat_ui", s.x + 23, 509, whole_text(s.value), s.colour, left);
+    for (int i = 0; i < 4; ++i) {
+      rt.draw_sprite(kStatLooks[i].icon, 0, kIconX[i], 500);
+      rt.draw_text("font_combat_ui", kIconX[i] + 23, 509, whole_text(values[i]), kStatLooks[i].colour, left);
     }
     draw_centred(rt, "font_msg_2", 180, 550, "Learning Points: " + whole_text(g.lp), kGreen);
   }

@@ -1,0 +1,16 @@
+// The four values of a fighter as every screen shows them, in this order:
+// hit points, attack, defence and magic, each with its icon and colour.
+#pragma once
+
+#include "game/colours.hpp"
+
+namespace game {
+
+struct StatLook {
+  const char* icon;
+  eng::Colour colour;
+};
+inline constexpr StatLook kStatLooks[4] = {
+    {"spr_hp_icon", kRed}, {"spr_att_icon", kOrange}, {"spr_def_icon", kGrey}, {"spr_mag_icon", kTeal}};
+
+}  // namespace game
