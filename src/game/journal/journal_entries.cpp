@@ -5,7 +5,9 @@
 #include "game/journal/journal_entries.hpp"
 
 #include <iterator>
+#include <set>
 #include <string>
+#include <string_view>
 
 #include "engine/numeric.hpp"
 #include "game/journal/quest_table.hpp"
@@ -25,84 +27,86 @@ struct EntryRow {
   bool (*open)(const GameState&);
   const char* title;
   const char* icon;
-  const char* page;
+  const char* page;     // its object
+  const char* picture;  // what the page shows, over the journal's parchment
 };
 
 bool started(double state) { return !eng::approx_zero(state); }
 
 const EntryRow kEntries[] = {
-    {1, 1, [](const GameState&) { return true; }, "Prisoner of#Unknown", "spr_gate_1", "o_jentry_c1_e1"},
+    {1, 1, [](const GameState&) { return true; }, "Prisoner of#Unknown", "spr_gate_1", "o_jentry_c1_e1",
+     "spr_c1_e1_txt"},
     {1, 2, [](const GameState& g) { return started(g.main_q[quest::kSeekingAnswers]); }, "Free but#Lost", "spr_free",
-     "o_jentry_c1_e2"},
+     "o_jentry_c1_e2", "spr_c1_e2_txt"},
     {1, 3, [](const GameState& g) { return started(g.main_q[quest::kSpiderThreat]); }, "The Spider#Threat",
-     "spr_c1_j3", "o_jentry_c1_e3"},
+     "spr_c1_j3", "o_jentry_c1_e3", "spr_c1_e3_txt"},
     {1, 4, [](const GameState& g) { return approx_eq(g.help_spider, 1); }, "The Beast#Is Dead", "spr_queen_dead",
-     "o_jentry_c1_e4a"},
+     "o_jentry_c1_e4a", "spr_c1_e4a_txt"},
     {1, 4, [](const GameState& g) { return approx_eq(g.help_spider, 2); }, "Sinister Magic", "spr_ratman_shaman",
-     "o_jentry_c1_e4b"},
+     "o_jentry_c1_e4b", "spr_c1_e4b_txt"},
     {1, 5,
      [](const GameState& g) {
        const double erik = g.side_q[quest::kErik];
        return approx_eq(erik, 2) || approx_eq(erik, 2.5);
      },
-     "Erik the#Hunter", "spr_npc_hunter1", "o_jentry_c1_e5"},
+     "Erik the#Hunter", "spr_npc_hunter1", "o_jentry_c1_e5", "spr_c1_e5_txt"},
 
     {2, 1, [](const GameState& g) { return started(g.main_q[quest::kAlchemist]); }, "Seeking the#Past",
-     "spr_jentry_spast", "o_jentry_c2_e1"},
+     "spr_jentry_spast", "o_jentry_c2_e1", "spr_c2_e1_txt"},
     {2, 2,
      [](const GameState& g) {
        return started(g.main_q[quest::kMushrooms]) || started(g.main_q[quest::kRestoringPast]);
      },
-     "The Alchemist", "spr_alchem", "o_jentry_c2_e2"},
+     "The Alchemist", "spr_alchem", "o_jentry_c2_e2", "spr_c2_e2_txt"},
     {2, 3, [](const GameState& g) { return approx_eq(g.main_q[quest::kRestoringPast], 2); }, "Sellsword!",
-     "spr_Player", "o_jentry_c2_e3"},
+     "spr_Player", "o_jentry_c2_e3", "spr_c2_e3_txt"},
     {2, 4, [](const GameState& g) { return approx_eq(g.side_q[quest::kFairiesWolves], 2); }, "A Fairy Tale",
-     "spr_virn_saved", "o_jentry_c2_e4a"},
+     "spr_virn_saved", "o_jentry_c2_e4a", "spr_c2_e4a_txt"},
     {2, 4, [](const GameState& g) { return approx_eq(g.side_q[quest::kFairiesWolves], 31); }, "Fairy's Wisdom",
-     "spr_fairy", "o_jentry_c2_e4b"},
+     "spr_fairy", "o_jentry_c2_e4b", "spr_c2_e4b_txt"},
     {2, 4, [](const GameState& g) { return approx_eq(g.side_q[quest::kFairiesWolves], 32); }, "Fairy's Gold",
-     "spr_fairy", "o_jentry_c2_e4c"},
+     "spr_fairy", "o_jentry_c2_e4c", "spr_c2_e4c_txt"},
     {2, 4, [](const GameState& g) { return approx_eq(g.side_q[quest::kFairiesWolves], 33); }, "The Betrayal",
-     "spr_virn_dead", "o_jentry_c2_e4d"},
+     "spr_virn_dead", "o_jentry_c2_e4d", "spr_c2_e4d_txt"},
     {2, 4, [](const GameState& g) { return approx_eq(g.side_q[quest::kFairiesWolves], 34); }, "A Forgotten#Song",
-     "spr_virn_dead", "o_jentry_c2_e4e"},
+     "spr_virn_dead", "o_jentry_c2_e4e", "spr_c2_e4e_txt"},
     {2, 5, [](const GameState& g) { return approx_eq(g.side_q[quest::kNecromancer], 2); }, "The Necromancer",
-     "spr_necro", "o_jentry_c2_e5"},
+     "spr_necro", "o_jentry_c2_e5", "spr_c2_e5_txt"},
 
     {3, 1, [](const GameState& g) { return started(g.main_q[quest::kToMiaron]); }, "The Mysterious#Elf",
-     "spr_jentry_melf", "o_jentry_c3_e1"},
+     "spr_jentry_melf", "o_jentry_c3_e1", "spr_c3_e1_txt"},
     {3, 2, [](const GameState& g) { return started(g.main_q[quest::kGainingAllies]); }, "Gaining Trust", "spr_trust",
-     "o_jentry_c3_e2"},
+     "o_jentry_c3_e2", "spr_c3_e2_txt"},
     {3, 3, [](const GameState& g) { return started(g.main_q[quest::kToIviarionia]); }, "Ealeth#the Slaver",
-     "spr_ealeth_slav", "o_jentry_c3_e3"},
+     "spr_ealeth_slav", "o_jentry_c3_e3", "spr_c3_e3_txt"},
     {3, 4, [](const GameState& g) { return approx_eq(g.side_q[quest::kCellar], 2); }, "Bats In#The Celar!",
-     "spr_gbat", "o_jentry_c3_e4"},
+     "spr_gbat", "o_jentry_c3_e4", "spr_c3_e4_txt"},
     {3, 5, [](const GameState& g) { return approx_eq(g.side_q[quest::kVipersClaim], 2); }, "Bounty Hunter",
-     "spr_viper_1", "o_jentry_c3_e5"},
+     "spr_viper_1", "o_jentry_c3_e5", "spr_c3_e5_txt"},
     {3, 6, [](const GameState& g) { return approx_eq(g.side_q[quest::kGrayscalesClaim], 2); }, "The Grayscales",
-     "spr_lizard_2", "o_jentry_c3_e6"},
+     "spr_lizard_2", "o_jentry_c3_e6", "spr_c3_e6_txt"},
     {3, 7, [](const GameState& g) { return approx_eq(g.side_q[quest::kFairies2], 2); }, "Fairy's Hero!", "spr_fairy",
-     "o_jentry_c3_e7a"},
+     "o_jentry_c3_e7a", "spr_c3_e7_txt"},
     // The second circle's gifts open the pages of the first circle's.
     {3, 7, [](const GameState& g) { return approx_eq(g.side_q[quest::kFairies2], 101); }, "Fairy's Wisdom",
-     "spr_fairy", "o_jentry_c2_e4b"},
+     "spr_fairy", "o_jentry_c2_e4b", "spr_c2_e4b_txt"},
     {3, 7, [](const GameState& g) { return approx_eq(g.side_q[quest::kFairies2], 102); }, "Fairy's Gold",
-     "spr_fairy", "o_jentry_c2_e4c"},
+     "spr_fairy", "o_jentry_c2_e4c", "spr_c2_e4c_txt"},
     {3, 7, [](const GameState& g) { return approx_eq(g.side_q[quest::kFairies2], 50); }, "Fairy's Song", "spr_fairy",
-     "o_jentry_c3_e7c"},
+     "o_jentry_c3_e7c", "spr_c3_e7c_txt"},
     {3, 7, [](const GameState& g) { return approx_eq(g.side_q[quest::kFairies2], 30); }, "The Green#Wrath",
-     "spr_fb_a2", "o_jentry_c3_e7e"},
+     "spr_fb_a2", "o_jentry_c3_e7e", "spr_c3_e7e_txt"},
     {3, 7, [](const GameState& g) { return approx_eq(g.side_q[quest::kFairies2], 40); }, "The Green#Wrath",
-     "spr_fb_a2", "o_jentry_c3_e7f"},
+     "spr_fb_a2", "o_jentry_c3_e7f", "spr_c3_e7f_txt"},
     {3, 8, [](const GameState& g) { return approx_eq(g.side_q[quest::kLich], 2); }, "The Lich", "spr_lich",
-     "o_jentry_c3_e8"},
+     "o_jentry_c3_e8", "spr_c3_e8_txt"},
 
     {4, 1, [](const GameState& g) { return approx_eq(g.main_q[quest::kToIviarionia], 2); }, "A Cursed Ground",
-     "spr_jungle_entry", "o_jentry_c4_e1"},
+     "spr_jungle_entry", "o_jentry_c4_e1", "spr_c4_e1_txt"},
     {4, 2, [](const GameState& g) { return approx_eq(g.main_q[quest::kChaosLair], 2); }, "vengeance",
-     "spr_ealeth_slav", "o_jentry_c4_e2"},
+     "spr_ealeth_slav", "o_jentry_c4_e2", "spr_c4_e2_txt"},
     {4, 3, [](const GameState& g) { return approx_eq(g.side_q[quest::kChaosDemon], 2); }, "The Chaos#Demon",
-     "spr_cd_entry", "o_jentry_c4_e3"},
+     "spr_cd_entry", "o_jentry_c4_e3", "spr_c4_e3_txt"},
 };
 
 // When a slot with several versions, none of them open, shows "????"; at any
@@ -260,28 +264,6 @@ class EntrySlot : public eng::Instance {
 
 // --- the pages ----------------------------------------------------------------------
 
-struct PageRow {
-  const char* object;
-  const char* text;  // its picture, drawn over the journal's parchment
-};
-const PageRow kPages[] = {
-    {"o_jentry_c1_e1", "spr_c1_e1_txt"},   {"o_jentry_c1_e2", "spr_c1_e2_txt"},
-    {"o_jentry_c1_e3", "spr_c1_e3_txt"},   {"o_jentry_c1_e4a", "spr_c1_e4a_txt"},
-    {"o_jentry_c1_e4b", "spr_c1_e4b_txt"}, {"o_jentry_c1_e5", "spr_c1_e5_txt"},
-    {"o_jentry_c2_e1", "spr_c2_e1_txt"},   {"o_jentry_c2_e2", "spr_c2_e2_txt"},
-    {"o_jentry_c2_e3", "spr_c2_e3_txt"},   {"o_jentry_c2_e4a", "spr_c2_e4a_txt"},
-    {"o_jentry_c2_e4b", "spr_c2_e4b_txt"}, {"o_jentry_c2_e4c", "spr_c2_e4c_txt"},
-    {"o_jentry_c2_e4d", "spr_c2_e4d_txt"}, {"o_jentry_c2_e4e", "spr_c2_e4e_txt"},
-    {"o_jentry_c2_e5", "spr_c2_e5_txt"},   {"o_jentry_c3_e1", "spr_c3_e1_txt"},
-    {"o_jentry_c3_e2", "spr_c3_e2_txt"},   {"o_jentry_c3_e3", "spr_c3_e3_txt"},
-    {"o_jentry_c3_e4", "spr_c3_e4_txt"},   {"o_jentry_c3_e5", "spr_c3_e5_txt"},
-    {"o_jentry_c3_e6", "spr_c3_e6_txt"},   {"o_jentry_c3_e7a", "spr_c3_e7_txt"},
-    {"o_jentry_c3_e7c", "spr_c3_e7c_txt"}, {"o_jentry_c3_e7e", "spr_c3_e7e_txt"},
-    {"o_jentry_c3_e7f", "spr_c3_e7f_txt"}, {"o_jentry_c3_e8", "spr_c3_e8_txt"},
-    {"o_jentry_c4_e1", "spr_c4_e1_txt"},   {"o_jentry_c4_e2", "spr_c4_e2_txt"},
-    {"o_jentry_c4_e3", "spr_c4_e3_txt"},
-};
-
 class EntryPage : public MapMessage {
  public:
   void on_create(eng::Runtime& rt) override {
@@ -290,7 +272,7 @@ class EntryPage : public MapMessage {
   }
   void on_draw(eng::Runtime& rt, const eng::ViewInfo&) override {
     rt.draw_sprite("spr_jour_back", 0, 0, 0);
-    rt.draw_sprite(type().row_as<PageRow>().text, 0, 0, 0);
+    rt.draw_sprite(type().row_as<EntryRow>().picture, 0, 0, 0);
   }
 
  protected:
@@ -320,7 +302,11 @@ void register_journal_entries(eng::Registry& reg) {
     reg.object<EntrySlot>(name).mask("spr_jentry_main").row(&s);
     room.place(name, s.x, s.y);
   }
-  for (const PageRow& p : kPages) reg.object<EntryPage>(p.object).depth(-100).row(&p);
+  // The first version naming a page registers it; versions that share a page
+  // share its picture.
+  std::set<std::string_view> pages;
+  for (const EntryRow& e : kEntries)
+    if (pages.insert(e.page).second) reg.object<EntryPage>(e.page).depth(-100).row(&e);
 }
 
 }  // namespace game
