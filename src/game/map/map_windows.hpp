@@ -77,14 +77,14 @@ class MapWindow : public eng::Instance {
   void adopt(eng::Runtime& rt, eng::Instance& button);
   // Removes one of its buttons.
   void remove_button(eng::Runtime& rt, std::string_view object);
+  // A button of the window at view-0 origin + (180, y): the window buttons'
+  // places.
+  eng::Instance& add_button(eng::Runtime& rt, std::string_view object, double y);
 
  protected:
   // Stops every other instance (unless `freeze` is false: a follow-up page
   // of a dialogue that keeps the world stopped) and notes the camera.
   void open(eng::Runtime& rt, bool freeze = true);
-  // A button of the window at view-0 origin + (180, y): the window buttons'
-  // places.
-  eng::Instance& add_button(eng::Runtime& rt, std::string_view object, double y);
   // A button at a room place of its own.
   eng::Instance& add_button_at(eng::Runtime& rt, std::string_view object, double x, double y);
 };

@@ -27,10 +27,7 @@ void ActionButton::on_alarm(eng::Runtime& rt, int index) {
 }
 
 void ActionButton::add_beside(eng::Runtime& rt, const char* object, double y) {
-  MapWindow* w = owner(rt);
-  if (!w) return;
-  const eng::ViewInfo v0 = rt.view(0);
-  w->adopt(rt, rt.create(object, v0.x + 180, v0.y + y));
+  if (MapWindow* w = owner(rt)) w->add_button(rt, object, y);
 }
 
 eng::TypeBuilder register_action(eng::Registry& reg, const char* object, const ActionRow& row) {
