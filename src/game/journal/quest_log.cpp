@@ -179,7 +179,7 @@ class QuestRow : public eng::Instance {
   bool take_first_active(std::array<double, quest::kPlaces>& states, int first_code) {
     for (int i = 0; i < quest::kPlaces; ++i) {
       double& s = states[static_cast<size_t>(i)];
-      if (!eng::approx_eq(s, 1)) continue;
+      if (s != 1) continue;
       s = 0;
       a = first_code + i;
       return true;
@@ -213,8 +213,8 @@ class QuestPage : public MapMessage {
     const QuestPageRow& r = row();
     if (!r.after_spell) return r.text;
     const double spider = G(rt).main_q[quest::kSpiderThreat];
-    if (eng::approx_eq(spider, 2)) return r.text;
-    if (eng::approx_eq(spider, 3)) return r.after_spell;
+    if (spider == 2) return r.text;
+    if (spider == 3) return r.after_spell;
     return {};
   }
 };
