@@ -1,12 +1,8 @@
 # Runs the game binary headless with a script in a fresh data folder, then
-# checks what the script left behind: the files named in LEAVES (by default
-# those of the smoke script); a picture among them must show the game. SEED
-# fixes the random seed (by default 1).
+# checks what the script left behind: the files named in LEAVES; a picture
+# among them must show the game. SEED fixes the random seed (by default 1).
 if(NOT DEFINED SEED)
   set(SEED 1)
-endif()
-if(NOT DEFINED LEAVES)
-  set(LEAVES smoke.png state.json 1 data.ini)
 endif()
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
