@@ -1,5 +1,6 @@
 // The four values of a fighter as every screen shows them, in this order:
-// hit points, attack, defence and magic, each with its icon and colour.
+// hit points, attack, defence and magic, each with its icon and colour. The
+// battle's rows show magic in blue; every other screen in teal.
 #pragma once
 
 #include "game/colours.hpp"
@@ -12,5 +13,6 @@ struct StatLook {
 };
 inline constexpr StatLook kStatLooks[4] = {
     {"spr_hp_icon", kRed}, {"spr_att_icon", kOrange}, {"spr_def_icon", kGrey}, {"spr_mag_icon", kTeal}};
+inline constexpr eng::Colour kBattleMagic = kBlue;
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "combat_fixture.hpp"
+#include "game/colours.hpp"
 #include "game/combat/damage_calculators.hpp"
 #include "map_sandbox.hpp"
 #include "support/strict_log.hpp"
@@ -145,6 +146,18 @@ TEST_F(CombatRoom, TheChaptersCombatTrackPlaysLoopedAndNoneOutsideTheFourChapter
     frames(1);
     for (int t = 0; t < 4; ++t) EXPECT_EQ(audio().playing(rt().assets().sound(tracks[t])), t + 1 == chapter);
   }
+}
+
+TEST_F(CombatRoom, TheStatRowsShowMagicInBlue) {
+  enter(1);
+  frames(1);
+  int blue = 0;
+  for (const auto& c : rt().draw_list().cmds)
+    if (c.kind == eng::DrawCmd::Kind::Text && std::fabs(c.x - 321) < 0.5) {
+      EXPECT_EQ(c.colour, game::kBlue) << rt().draw_list().texts[c.text];
+      ++blue;
+    }
+  EXPECT_EQ(blue, 2);  // the enemy's row and the hero's
 }
 
 TEST_F(CombatRoom, TheControllerJudgesEachFrameOnItsOwnResults) {

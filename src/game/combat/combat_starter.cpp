@@ -67,10 +67,11 @@ void CombatStarter::on_draw(eng::Runtime& rt, const eng::ViewInfo&) {
                                      whole_text(g.def), whole_text(g.mag)};
   for (int i = 0; i < 4; ++i) {
     const StatLook& s = kStatLooks[i];
+    const eng::Colour colour = i == 3 ? kBattleMagic : s.colour;
     rt.draw_sprite(s.icon, 0, kIconX[i], 236);
-    draw_centred(rt, "font_combat_ui", kIconX[i] + 45, 244, enemy_values[i], s.colour);
+    draw_centred(rt, "font_combat_ui", kIconX[i] + 45, 244, enemy_values[i], colour);
     rt.draw_sprite(s.icon, 0, kIconX[i], 356);
-    draw_centred(rt, "font_combat_ui", kIconX[i] + 45, 364, hero_values[i], s.colour);
+    draw_centred(rt, "font_combat_ui", kIconX[i] + 45, 364, hero_values[i], colour);
   }
   const double side = r->large_portrait ? 128 : 64;
   rt.draw_sprite_stretched(rt.assets().sprite(r->sprite), 0, 180 - side / 2, 116 - side / 2, side, side);
