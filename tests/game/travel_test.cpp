@@ -85,25 +85,20 @@ TEST_F(Travel, ATravelPointAsksAndYesSetsOutThreeFramesLater) {
   EXPECT_TRUE(rt().exists("o_travel_hill_quest"));
 }
 
-TEST_F(Travel, ATapWhereNoStoodWhileTheJourneyIsPendingDoesNotCancelIt) {
+TEST_F(Travel, NoTappedWhileTheJourneyIsPendingCallsItOff) {
   sandbox();
   put("o_travel_hill", 5, 5);
   stand(5, 5);
   g().q_trav = 3;
   centre_tap();
-  run("wait 1");
-  double nx, ny;
-  screen_point(*rt().find("o_trav_hill_no"), nx, ny);
-  run("tapobj o_trav_hill_yes");
-  // The question is gone with its No at once; only the pending Yes is left.
-  EXPECT_EQ(count_all("o_travel_hill_quest") + count_all("o_trav_hill_no"), 0u);
-  run("tap " + std::to_string(static_cast<int>(nx)) + " " + std::to_string(static_cast<int>(ny)));
+  run("wait 1\ntapobj o_trav_hill_yes");
+  // The question and its No stay while the world runs.
+  EXPECT_TRUE(drawn_text("Travel to the Southern Hillands?"));
+  run("tapobj o_trav_hill_no\nwait 5");
+  EXPECT_EQ(count_all("o_travel_hill_quest") + count_all("o_trav_hill_yes") + count_all("o_trav_hill_no"), 0u);
   EXPECT_EQ(rt().room(), "L_9_cave1");
-  run("wait 1");  // 3 frames after the Yes
-  EXPECT_EQ(rt().room(), "L_Hilllands");
-  EXPECT_EQ(player()->x, 48);
-  EXPECT_EQ(player()->y, 2288);
-  EXPECT_EQ(g().q_trav, 2);
+  EXPECT_EQ(player()->x, 5 * 32 + 16);
+  EXPECT_EQ(g().q_trav, 3);
 }
 
 TEST_F(Travel, QuickTravelSpendsFiveLuxuryAndTakesTheHeroToTheStorysDestination) {

@@ -1,5 +1,5 @@
-// A travel point asks before it moves the hero: yes closes the question and
-// sets out 3 frames later; no only closes the question.
+// A travel point asks before it moves the hero: yes sets out 3 frames later,
+// with the question still drawn until then; no only closes the question.
 #include "game/map/travel_points.hpp"
 
 #include "game/map/confirm_box.hpp"
@@ -32,9 +32,18 @@ const TravelRow kTravel[] = {
      {-1, 1, "L_13_Miaron", 464, 1744, "o_l13_txt"}},
 };
 
-class TravelYes : public JourneyButton {
- protected:
-  const Journey& journey() const override { return type().row_as<TravelRow>().journey; }
+// Unlike the other journeys, the question stays drawn, with its No still able
+// to call the trip off, until the hero sets out.
+class TravelYes : public ConfirmButton {
+ public:
+  void on_release(eng::Runtime& rt) override {
+    if (count_down(3)) rt.activate_all();  // the world runs while it waits
+  }
+  void on_alarm(eng::Runtime& rt, int) override {
+    set_out(rt, type().row_as<TravelRow>().journey);
+    close_dialogue(rt);
+    rt.destroy(*this);
+  }
 };
 
 }  // namespace

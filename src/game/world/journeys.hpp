@@ -1,6 +1,7 @@
 // A journey out of a window (a travel point's question, a caravan, the way
 // down into the Mermaid's cellar): it starts at the tap and sets out 3 frames
-// later, with the world running and the pad held in the meantime.
+// later, with the world running. The caravans and the cellar hold the pad in
+// the meantime; a travel point leaves its question up until it sets out.
 #pragma once
 
 #include "engine/registry.hpp"

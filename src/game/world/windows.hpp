@@ -44,8 +44,9 @@
 // button with open_confirm(rt, "o_..._questext", *this): its no then closes
 // the talk window behind it as well (close_dialogue()). Yes and no are
 // ConfirmButtons of their own class; count_down(3) starts yes's 3 frames. A
-// yes that moves the hero is a JourneyButton (game/world/journeys.hpp): its
-// row's Journey, and tapped() for what else the tap changes.
+// yes that moves the hero and closes its dialogue at once is a JourneyButton
+// (game/world/journeys.hpp): its row's Journey, and tapped() for what else the
+// tap changes.
 #pragma once
 
 #include "game/map/confirm_box.hpp"
