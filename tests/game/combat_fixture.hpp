@@ -11,29 +11,9 @@
 
 #include "game/combat/combat_starter.hpp"
 #include "support/game_session.hpp"
+#include "support/own_field.hpp"
 
 namespace testing_support {
-
-// Writes one real field of an instance's own, by name (a charge, a count).
-inline void set_own(eng::Instance& in, std::string_view name, double value) {
-  struct Writer : eng::FieldVisitor {
-    std::string_view name;
-    double value;
-    bool done = false;
-    void field(std::string_view n, double& v) override {
-      if (n == name) v = value, done = true;
-    }
-    void field(std::string_view, int64_t&) override {}
-    void field(std::string_view, bool&) override {}
-    void field(std::string_view, std::string&) override {}
-    void field(std::string_view, std::span<double>) override {}
-    void field(std::string_view, std::vector<double>&) override {}
-  } w;
-  w.name = name;
-  w.value = value;
-  in.fields(w);
-  if (!w.done) throw std::runtime_error("no field " + std::string(name) + " in " + in.object_name());
-}
 
 class CombatTest : public GameTest {
  protected:

@@ -9,6 +9,7 @@
 #include "game/journal/quest_table.hpp"
 #include "game/map/map_rooms.hpp"
 #include "map_sandbox.hpp"
+#include "support/own_field.hpp"
 
 namespace {
 
@@ -27,23 +28,7 @@ class Loot : public MapSandbox {
     return s;
   }
   // A real field of the instance, read as a snapshot reads it.
-  static double held(eng::Instance& s, std::string_view name) {
-    struct Pick : eng::FieldVisitor {
-      std::string_view want;
-      double got = NAN;
-      void field(std::string_view n, double& v) override {
-        if (n == want) got = v;
-      }
-      void field(std::string_view, int64_t&) override {}
-      void field(std::string_view, bool&) override {}
-      void field(std::string_view, std::string&) override {}
-      void field(std::string_view, std::span<double>) override {}
-      void field(std::string_view, std::vector<double>&) override {}
-    } pick;
-    pick.want = name;
-    s.fields(pick);
-    return pick.got;
-  }
+  static double held(eng::Instance& s, std::string_view name) { return testing_support::own(s, name); }
   void open() {
     centre_tap();
     run("wait 2");

@@ -1,6 +1,7 @@
 # Runs the game binary headless with a script in a fresh data folder, then
 # checks what the script left behind: the files named in LEAVES; a picture
 # among them must show the game. SEED fixes the random seed (by default 1).
+# Standard error must name no map object the game lacks.
 if(NOT DEFINED SEED)
   set(SEED 1)
 endif()
@@ -10,6 +11,10 @@ execute_process(COMMAND ${SHIMAL} --headless --seed ${SEED} --data-dir ${WORK} -
                 WORKING_DIRECTORY ${WORK} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "script failed (${rc}):\n${out}\n${err}")
+endif()
+# Every object kind the maps place is one the game has.
+if(err MATCHES "not in the game yet")
+  message(FATAL_ERROR "the game names map objects it lacks:\n${err}")
 endif()
 foreach(f ${LEAVES})
   if(NOT EXISTS ${WORK}/${f})

@@ -13,7 +13,14 @@ std::vector<AllowLog*>& allowed() {
   static std::vector<AllowLog*> a;
   return a;
 }
+std::vector<LogRecorder*>& recorders() {
+  static std::vector<LogRecorder*> r;
+  return r;
+}
 }  // namespace
+
+LogRecorder::LogRecorder() { recorders().push_back(this); }
+LogRecorder::~LogRecorder() { std::erase(recorders(), this); }
 
 AllowLog::AllowLog(std::string pattern) : pattern_(std::move(pattern)) { allowed().push_back(this); }
 AllowLog::~AllowLog() { std::erase(allowed(), this); }
@@ -21,6 +28,7 @@ AllowLog::~AllowLog() { std::erase(allowed(), this); }
 void strict_log() {
   eng::set_log_quiet(true);
   eng::set_log_hook([](const std::string& line, bool is_fault) {
+    for (LogRecorder* r : recorders()) r->lines_.push_back(line);
     for (AllowLog* a : allowed())
       if (line.find(a->pattern_) != std::string::npos) {
         ++a->seen_;

@@ -28,4 +28,19 @@ class AllowLog {
   int seen_ = 0;
 };
 
+// While one lives, it keeps every line logged (faults too), whatever else
+// the strict hook does with them.
+class LogRecorder {
+ public:
+  LogRecorder();
+  ~LogRecorder();
+  LogRecorder(const LogRecorder&) = delete;
+  LogRecorder& operator=(const LogRecorder&) = delete;
+  const std::vector<std::string>& lines() const { return lines_; }
+
+ private:
+  friend void strict_log();
+  std::vector<std::string> lines_;
+};
+
 }  // namespace testing_support
