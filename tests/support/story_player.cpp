@@ -34,6 +34,10 @@ bool is_scroll(double code) {
   return base == game::item::kScrollOfProtection || base == game::item::kScrollOfGuardian;
 }
 
+// Wall traps fire while the hero is this near.
+const char* const kTraps[] = {"o_wall_trap_l", "o_wall_trap_r"};
+constexpr double kTrapRange = 97;
+
 // The room's tiles the hero may stand on: no blocking box holds their centre.
 struct Ground {
   int cols = 0, rows = 0;
@@ -107,34 +111,49 @@ std::vector<StoryPlayer::Tile> StoryPlayer::reach_tiles(const eng::Instance& obj
 }
 
 int StoryPlayer::nearest_reach(const eng::Instance& obj) {
-  const Ground gr = ground(rt());
+  Ground gr = ground(rt());
   cols_ = gr.cols;
-  way_dist_.assign(gr.open.size(), -1);
-  way_from_.assign(gr.open.size(), -1);
   const eng::Instance* p = player();
   if (!p) return -1;
-  // Breadth-first over the free tiles from the hero's.
   const int start = static_cast<int>(p->y) / 32 * gr.cols + static_cast<int>(p->x) / 32;
-  std::vector<int> queue{start};
-  way_dist_[start] = 0;
-  for (size_t i = 0; i < queue.size(); ++i) {
-    const int c = queue[i] % gr.cols, r = queue[i] / gr.cols;
-    const int next[4][2] = {{c + 1, r}, {c - 1, r}, {c, r + 1}, {c, r - 1}};
-    for (auto& n : next) {
-      const int k = n[1] * gr.cols + n[0];
-      if (!gr.free(n[0], n[1]) || way_dist_[k] >= 0) continue;
-      way_dist_[k] = way_dist_[queue[i]] + 1;
-      way_from_[k] = queue[i];
-      queue.push_back(k);
+  const std::vector<Tile> goals = reach_tiles(obj);
+  // The tiles a wall trap fires at: kept out of when there is another way.
+  std::vector<char> danger(gr.open.size(), 0);
+  const eng::Box hb = p->bbox();
+  for (const char* trap : kTraps)
+    for (eng::Instance* t : rt().all(trap))
+      for (int r = std::max(0, static_cast<int>(t->y) / 32 - 4); r < std::min(gr.rows, static_cast<int>(t->y) / 32 + 5); ++r)
+        for (int c = std::max(0, static_cast<int>(t->x) / 32 - 4); c < std::min(gr.cols, static_cast<int>(t->x) / 32 + 5); ++c) {
+          const double sx = 32 * c + 16 - p->x, sy = 32 * r + 16 - p->y;
+          const eng::Box b{hb.left + sx, hb.top + sy, hb.right + sx, hb.bottom + sy};
+          if (eng::box_distance(b, t->bbox()) < kTrapRange) danger[r * gr.cols + c] = 1;
+        }
+  for (bool careful : {true, false}) {
+    // Breadth-first over the free tiles from the hero's.
+    way_dist_.assign(gr.open.size(), -1);
+    way_from_.assign(gr.open.size(), -1);
+    std::vector<int> queue{start};
+    way_dist_[start] = 0;
+    for (size_t i = 0; i < queue.size(); ++i) {
+      const int c = queue[i] % gr.cols, r = queue[i] / gr.cols;
+      const int next[4][2] = {{c + 1, r}, {c - 1, r}, {c, r + 1}, {c, r - 1}};
+      for (auto& n : next) {
+        const int k = n[1] * gr.cols + n[0];
+        if (!gr.free(n[0], n[1]) || way_dist_[k] >= 0 || (careful && danger[k])) continue;
+        way_dist_[k] = way_dist_[queue[i]] + 1;
+        way_from_[k] = queue[i];
+        queue.push_back(k);
+      }
     }
+    int best = -1;
+    for (Tile t : goals) {
+      if (!gr.free(t.c, t.r) && t.r * gr.cols + t.c != start) continue;
+      const int k = t.r * gr.cols + t.c;
+      if (way_dist_[k] >= 0 && (best < 0 || way_dist_[k] < way_dist_[best])) best = k;
+    }
+    if (best >= 0) return best;
   }
-  int best = -1;
-  for (Tile t : reach_tiles(obj)) {
-    if (!gr.free(t.c, t.r) && t.r * gr.cols + t.c != start) continue;
-    const int k = t.r * gr.cols + t.c;
-    if (way_dist_[k] >= 0 && (best < 0 || way_dist_[k] < way_dist_[best])) best = k;
-  }
-  return best;
+  return -1;
 }
 
 void StoryPlayer::reach(const std::string& object, size_t n) {
