@@ -3,13 +3,13 @@
 // written and no saved game is loaded. The hero loots, fights with the battle
 // controls, wears what he finds and buys, rests at inns and spends his
 // learning points as a player would; each step of the road is checked on the
-// game's state as it is reached.
+// game's state as it is reached. SHIMAL_STORY_TRACE=1 prints every fight and
+// every hit the hero takes.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
 
-#include "engine/log.hpp"
 #include "game/game.hpp"
 #include "game/items/item_catalogue.hpp"
 #include "game/journal/quest_table.hpp"
@@ -568,8 +568,8 @@ TEST(StoryStart, TheGameNamesNoMapObjectKindItLacks) {
 
 TEST_F(Story, ANewGameIsPlayedToTheEndingAlongTheMainRoad) {
   testing_support::LogRecorder log;
-  // Might, Dexterity and the two striking skills to their third ranks, a
-  // kick and the upper passive ranks; body building last.
+  // Magic Strike first; then Dexterity, Might and Hard Strike rank by rank,
+  // a kick, body building late.
   plan_ = {9, 3, 1, 3, 9, 5, 1, 3, 6, 9, 5, 1, 3, 5, 3, 1, 1, 9, 5, 4, 4, 4, 9, 5};
   const auto t0 = std::chrono::steady_clock::now();
   try {
