@@ -301,26 +301,6 @@ const Move* move_of(const std::string& object) {
   return nullptr;
 }
 
-// The plan's use of the loot sources, for which the game keeps no look (they
-// find the hero by their own rule); the game's own look wins where it has one.
-enum class PlanUse { None, Own, ChestLike };
-const std::map<std::string, PlanUse>& plan_uses() {
-  static const std::map<std::string, PlanUse> uses = [] {
-    std::map<std::string, PlanUse> m;
-    for (const auto& c : kChests) m[c] = PlanUse::ChestLike;
-    for (const char* n : {"o_loot_dbody_lux1", "o_loot_dbody_sprot", "o_loot_dbody_misc1", "o_sq1_camp",
-                          "o_camp_misc1", "o_loot_dbody_lux2", "o_loot_camp_misc1", "o_camp_misc2", "o_camp_velvet",
-                          "o_dbody_misc3", "o_loot_dbody_gc", "o_loot_dbody_misc2", "o_loot_camp_lux1",
-                          "o_loot_dbody_lux3", "o_camp_lizard", "o_loot_dbody_lux4", "o_loot_dbody_misc3",
-                          "o_dbody_misc4"})
-      m[n] = PlanUse::Own;
-    return m;
-  }();
-  return uses;
-}
-// Of those, the ones that stand in the way.
-const std::set<std::string> kPlanBlocking(kChests.begin(), kChests.end());
-
 const eng::ObjectType* game_type(const std::string& n) { return testing_support::game_registry().find_type(n); }
 
 // How the game's object notices the hero; nullptr when it has no look.
@@ -329,17 +309,11 @@ const game::Look* look_of(const std::string& n) {
   return t ? t->trait<game::Look>() : nullptr;
 }
 
-PlanUse plan_use(const std::string& n) {
-  auto it = plan_uses().find(n);
-  return it == plan_uses().end() ? PlanUse::None : it->second;
-}
-
 // Whether the hero uses it at all, and whether he stands on it to.
-bool used(const std::string& n) { return look_of(n) || plan_use(n) != PlanUse::None; }
+bool used(const std::string& n) { return look_of(n) != nullptr; }
 bool stood_on(const std::string& n) {
-  if (const game::Look* l = look_of(n))
-    return l->kind == game::Look::Kind::Touch || (l->kind == game::Look::Kind::Near && l->threshold <= 1);
-  return plan_use(n) == PlanUse::Own;
+  const game::Look* l = look_of(n);
+  return l && (l->kind == game::Look::Kind::Touch || (l->kind == game::Look::Kind::Near && l->threshold <= 1));
 }
 // Stepped onto, it acts at once: it is the one-tile way it serves.
 bool touch(const std::string& n) {
@@ -351,8 +325,7 @@ bool touch(const std::string& n) {
 bool blocks(const std::string& n) {
   const eng::ObjectType* t = game_type(n);
   const int group = testing_support::game_registry().type_index("o_b_parent");
-  if (t && group >= 0 && t->kind_of[group]) return true;
-  return !t && kPlanBlocking.count(n);
+  return t && group >= 0 && t->kind_of[group];
 }
 
 // ---------------------------------------------------------------------------
@@ -419,12 +392,6 @@ std::vector<Tile> reach_tiles(const Placed& p) {
         break;
       }
     }
-    return out;
-  }
-  switch (plan_use(p.name)) {
-    case PlanUse::None: break;
-    case PlanUse::Own: out.push_back(t); break;
-    case PlanUse::ChestLike: out.push_back(t); sides(); break;
   }
   return out;
 }

@@ -9,6 +9,7 @@
 #include "game/combat/combat_starter.hpp"
 #include "game/combat/enemy_table.hpp"
 #include "game/items/item_catalogue.hpp"
+#include "game/items/item_places.hpp"
 #include "game/map/reach.hpp"
 #include "game/skills/skill_table.hpp"
 #include "support/own_field.hpp"
@@ -84,10 +85,9 @@ std::vector<StoryPlayer::Tile> StoryPlayer::reach_tiles(const eng::Instance& obj
   if (!p || ob.empty()) return out;
   const double cx = ob.cx(), cy = ob.cy();
   const int oc = static_cast<int>(std::floor(cx / 32)), orow = static_cast<int>(std::floor(cy / 32));
-  // The game's own rule for the object. Loot sources have none: chests are
-  // opened from beside them, bodies and camps by standing on them.
+  // The game's own rule for the object.
   const game::Look* look = obj.type().trait<game::Look>();
-  const game::Look rule = look ? *look : obj.is("o_chest_parent") ? game::kSideLook : game::kOnLook;
+  const game::Look rule = look ? *look : game::kOnLook;
   const eng::Box hb = p->bbox();
   for (int dr = -2; dr <= 2; ++dr)
     for (int dc = -2; dc <= 2; ++dc) {
@@ -95,17 +95,7 @@ std::vector<StoryPlayer::Tile> StoryPlayer::reach_tiles(const eng::Instance& obj
       // The hero's box as it would be with him on that tile.
       const double sx = 32 * c + 16 - p->x, sy = 32 * r + 16 - p->y;
       const eng::Box b{hb.left + sx, hb.top + sy, hb.right + sx, hb.bottom + sy};
-      bool in = false;
-      switch (rule.kind) {
-        case game::Look::Kind::Near:
-        case game::Look::Kind::Touch: in = eng::box_distance(b, ob) < std::max(1.0, rule.threshold); break;
-        case game::Look::Kind::Side:
-          in = eng::segment_meets_box(b, cx, cy, cx, cy - 32) || eng::segment_meets_box(b, cx, cy, cx, cy + 32) ||
-               eng::segment_meets_box(b, cx, cy, cx - 32, cy) || eng::segment_meets_box(b, cx, cy, cx + 32, cy);
-          break;
-        case game::Look::Kind::Below: in = eng::segment_meets_box(b, cx, cy, cx, cy + 32); break;
-      }
-      if (in) out.push_back({c, r});
+      if (game::box_in_reach(b, obj, rule)) out.push_back({c, r});
     }
   return out;
 }
@@ -252,10 +242,7 @@ void StoryPlayer::unlock(const std::string& lock, const std::string& passage) {
 // ---------------------------------------------------------------------------
 // Loot, equipment, shops, inns
 
-bool StoryPlayer::carries(double code) const {
-  const auto& inv = game::G(*rt_).inv_slot;
-  return std::find(inv.begin(), inv.end(), code) != inv.end();
-}
+bool StoryPlayer::carries(double code) const { return game::carries(game::G(*rt_).inv_slot, code); }
 
 int StoryPlayer::potions_carried() const {
   const game::GameState& g = game::G(*rt_);

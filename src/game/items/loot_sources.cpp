@@ -147,9 +147,7 @@ class LootSource : public eng::Instance {
  private:
   // (Its field `type` hides the object type's name.)
   const LootRow& row() const { return eng::Instance::type().row_as<LootRow>(); }
-  bool in_reach(eng::Runtime& rt) const {
-    return family_of(row()) == Family::Chest ? hero_side_reach(rt, *this) : hero_on(rt, *this);
-  }
+  bool in_reach(eng::Runtime& rt) const { return hero_in_reach(rt, *this, *eng::Instance::type().trait<Look>()); }
   // Shows the loot room with what it holds. It takes the pulse, as every
   // object that acts on it does, and remembers itself as the source the
   // helpers empty on the way back.
@@ -205,9 +203,10 @@ void register_loot_sources(eng::Registry& reg) {
           .parent("o_chest_parent")
           .sprite(r.special == Special::InnTheft ? "spr_chest_2" : "spr_chest_1")
           .depth(-150)
-          .row(&r);
-    else
-      reg.object<LootSource>(r.name).parent("o_dbody_par").mask("spr_tile_mask").depth(-150).row(&r);
+          .row(&r)
+          .trait(&kSideLook);  // opened from beside it
+    else  // bodies and camps are searched by standing on them
+      reg.object<LootSource>(r.name).parent("o_dbody_par").mask("spr_tile_mask").depth(-150).row(&r).trait(&kOnLook);
   }
   reg.object<LootHelper>("o_loot_lux_helper").invisible().row(&kLuxHelper);
   reg.object<LootHelper>("o_loot_item_helper").invisible().row(&kItemHelper);

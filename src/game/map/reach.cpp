@@ -6,36 +6,22 @@ namespace game {
 
 eng::Instance* hero(eng::Runtime& rt) { return rt.find("o_Player"); }
 
-bool hero_on(eng::Runtime& rt, const eng::Instance& obj) { return hero_around(rt, obj, 1); }
-
-bool hero_around(eng::Runtime& rt, const eng::Instance& obj, double radius) {
-  const eng::Instance* h = hero(rt);
-  return h && eng::box_distance(h->bbox(), obj.bbox()) < radius;
-}
-
-bool hero_side_reach(eng::Runtime& rt, const eng::Instance& obj) {
-  const eng::Instance* h = hero(rt);
-  if (!h) return false;
-  const eng::Box hb = h->bbox(), ob = obj.bbox();
-  if (ob.empty()) return false;
-  const double cx = ob.cx(), cy = ob.cy();
-  return eng::segment_meets_box(hb, cx, cy, cx, cy - 32) || eng::segment_meets_box(hb, cx, cy, cx, cy + 32) ||
-         eng::segment_meets_box(hb, cx, cy, cx - 32, cy) || eng::segment_meets_box(hb, cx, cy, cx + 32, cy);
-}
-
-bool hero_below_reach(eng::Runtime& rt, const eng::Instance& obj) {
-  const eng::Instance* h = hero(rt);
-  if (!h) return false;
-  const eng::Box ob = obj.bbox();
-  return !ob.empty() && eng::segment_meets_box(h->bbox(), ob.cx(), ob.cy(), ob.cx(), ob.cy() + 32);
-}
-
 bool hero_in_reach(eng::Runtime& rt, const eng::Instance& obj, const Look& look) {
+  const eng::Instance* h = hero(rt);
+  return h && box_in_reach(h->bbox(), obj, look);
+}
+
+bool box_in_reach(const eng::Box& hb, const eng::Instance& obj, const Look& look) {
+  const eng::Box ob = obj.bbox();
+  const double cx = ob.cx(), cy = ob.cy();
   switch (look.kind) {
-    case Look::Kind::Near: return hero_around(rt, obj, look.threshold);
-    case Look::Kind::Side: return hero_side_reach(rt, obj);
-    case Look::Kind::Below: return hero_below_reach(rt, obj);
-    case Look::Kind::Touch: return hero_around(rt, obj, 1);
+    case Look::Kind::Near: return eng::box_distance(hb, ob) < look.threshold;
+    case Look::Kind::Touch: return eng::box_distance(hb, ob) < 1;
+    case Look::Kind::Side:
+      return !ob.empty() &&
+             (eng::segment_meets_box(hb, cx, cy, cx, cy - 32) || eng::segment_meets_box(hb, cx, cy, cx, cy + 32) ||
+              eng::segment_meets_box(hb, cx, cy, cx - 32, cy) || eng::segment_meets_box(hb, cx, cy, cx + 32, cy));
+    case Look::Kind::Below: return !ob.empty() && eng::segment_meets_box(hb, cx, cy, cx, cy + 32);
   }
   return false;
 }

@@ -9,25 +9,14 @@ namespace game {
 // The hero, when active.
 eng::Instance* hero(eng::Runtime& rt);
 
-// The hero stands on the object (boxes overlap).
-bool hero_on(eng::Runtime& rt, const eng::Instance& obj);
-// The hero is closer than `radius` to the object's box.
-bool hero_around(eng::Runtime& rt, const eng::Instance& obj, double radius);
-// The hero's box meets one of the four segments from the object's centre to
-// the middles of its four neighbour tiles.
-bool hero_side_reach(eng::Runtime& rt, const eng::Instance& obj);
-
-// The hero's box meets the segment from the object's centre to the middle
-// of the tile below: he stands right below it (as at a door).
-bool hero_below_reach(eng::Runtime& rt, const eng::Instance& obj);
-
 // How a map object notices the hero. Registered with its type as a trait, so
 // that the maps' own checks ask the game rather than keeping lists.
 struct Look {
   enum class Kind {
     Near,   // the gap between the boxes is below `threshold` (1: on it)
-    Side,   // on one of the four tiles beside it
-    Below,  // on the tile right below it
+    Side,   // on a tile beside it: his box meets one of the four segments
+            // from its centre to the middles of its neighbour tiles
+    Below,  // on the tile right below it (that segment downwards only)
     Touch,  // the moment the boxes overlap, without a tap
   };
   Kind kind = Kind::Near;
@@ -41,6 +30,8 @@ inline constexpr Look near_look(double threshold) { return Look{Look::Kind::Near
 
 // The hero is in reach by that look (a touch: his box overlaps).
 bool hero_in_reach(eng::Runtime& rt, const eng::Instance& obj, const Look& look);
+// The same rule for a hero whose collision box would be `hero_box`.
+bool box_in_reach(const eng::Box& hero_box, const eng::Instance& obj, const Look& look);
 
 // A map object's step: `look` records whether the hero is in reach; when he
 // is and the interaction pulse is up, the object takes the pulse (it goes back
