@@ -4,17 +4,48 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "game/journal/quest_table.hpp"
+#include "platform/soft_canvas.hpp"
+#include "platform/text_painter.hpp"
 #include "support/game_session.hpp"
 
 namespace {
 
 using game::GameState;
 namespace quest = game::quest;
+
+// Where a drawn text lies on the screen, laid out by the game's own text
+// painter, which needs no window.
+struct TextBox {
+  float left, top, right, bottom;
+};
+
+class TextMeasure {
+ public:
+  TextBox box(const eng::AssetCatalog& assets, const eng::DrawList& dl, const eng::DrawCmd& c) {
+    const eng::FontInfo& font = assets.font_info(c.asset);
+    plat::TextStyle st;
+    st.wrap = c.wrap;
+    st.line_sep = c.line_sep;
+    st.literal = c.literal;
+    const SDL_Point size = painter_.measure({font.size, font.bold}, dl.texts[static_cast<size_t>(c.text)], st);
+    EXPECT_GT(size.x, 0) << "no font to measure with";
+    const float w = static_cast<float>(size.x), h = static_cast<float>(size.y);
+    const float left = c.halign == eng::HAlign::Center ? c.x - w / 2 : c.halign == eng::HAlign::Right ? c.x - w : c.x;
+    const float top = c.valign == eng::VAlign::Middle ? c.y - h / 2 : c.valign == eng::VAlign::Bottom ? c.y - h : c.y;
+    return {left, top, left + w, top + h};
+  }
+
+ private:
+  plat::SoftCanvas canvas_{1, 1};
+  plat::TextPainter painter_{canvas_};
+};
 
 class Journal : public testing_support::GameTest {
  protected:
@@ -489,6 +520,67 @@ TEST_F(Journal, AnEntryPageTakesTheNextTapAnywhere) {
   run("tapobj o_jentry_2\nwait 1");
   EXPECT_TRUE(entry_pages().empty());
   EXPECT_TRUE(audio().log().empty());
+}
+
+TEST_F(Journal, EveryEntryTitleStaysOnTheScreenAndClearOfItsNeighbours) {
+  constexpr float kMargin = 6, kGap = 2;
+  // Together these show every title and "????".
+  const std::function<void(GameState&)> outcomes[] = {
+      [](GameState&) {},
+      [](GameState& s) {
+        s.main_q.fill(2);
+        s.side_q.fill(2);
+        s.help_spider = 1;
+      },
+      [](GameState& s) {
+        s.help_spider = 2;
+        s.side_q[quest::kFairiesWolves] = 31;
+        s.side_q[quest::kFairies2] = 101;
+      },
+      [](GameState& s) {
+        s.side_q[quest::kFairiesWolves] = 32;
+        s.side_q[quest::kFairies2] = 102;
+      },
+      [](GameState& s) {
+        s.side_q[quest::kFairiesWolves] = 33;
+        s.side_q[quest::kFairies2] = 50;
+      },
+      [](GameState& s) {
+        s.side_q[quest::kFairiesWolves] = 34;
+        s.side_q[quest::kFairies2] = 30;
+      },
+  };
+  TextMeasure measure;
+  std::set<std::string> seen;
+  open_entries();
+  for (const auto& outcome : outcomes) {
+    outcome(g());
+    for (int ch = 1; ch <= 4; ++ch) {
+      run("tapobj o_jentries_ch" + std::to_string(ch) + "_butt\nwait 1");
+      const auto& dl = rt().draw_list();
+      std::map<int, std::pair<std::string, TextBox>> titles;  // by slot
+      for (int n = 1; n <= 8; ++n) {
+        const eng::Instance* slot = any("o_jentry_" + std::to_string(n));
+        ASSERT_NE(slot, nullptr);
+        for (const auto& c : dl.cmds)
+          if (c.kind == eng::DrawCmd::Kind::Text && c.x == slot->x && c.y > slot->y + 32 && c.y < slot->y + 40)
+            titles[n] = {dl.texts[static_cast<size_t>(c.text)], measure.box(rt().assets(), dl, c)};
+      }
+      for (const auto& [n, title] : titles) {
+        const auto& [text, box] = title;
+        SCOPED_TRACE(text);
+        seen.insert(text);
+        EXPECT_GE(box.left, kMargin);
+        EXPECT_LE(box.right, 360 - kMargin);
+        // Its right-hand neighbour in the same row.
+        if (n % 4 == 0) continue;
+        if (auto next = titles.find(n + 1); next != titles.end()) {
+          EXPECT_LE(box.right + kGap, next->second.second.left) << next->second.first;
+        }
+      }
+    }
+  }
+  EXPECT_EQ(seen.size(), 29u);  // 28 different titles and "????"
 }
 
 // --- the help notes ---------------------------------------------------------------------
