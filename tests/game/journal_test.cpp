@@ -625,6 +625,50 @@ TEST_F(Journal, HelpPagesCountTapsFromTheirThirdFrame) {
   EXPECT_TRUE(audio().log().empty());
 }
 
+// --- the tutorial popups -----------------------------------------------------------------
+
+TEST_F(Journal, EveryTutorialFitsItsFrameBetweenHeadingAndClosingLine) {
+  TextMeasure measure;
+  for (int n = 1; n <= 10; ++n) {
+    const std::string popup = "o_tutorial_" + std::to_string(n);
+    SCOPED_TRACE(popup);
+    rt().create(popup, 0, 0);
+    run("wait 3");
+    const auto& dl = rt().draw_list();
+    std::optional<TextBox> frame, heading, body, closing;
+    for (const auto& c : dl.cmds) {
+      if (c.kind == eng::DrawCmd::Kind::Sprite && rt().assets().sprite_info(c.asset).name == "spr_msg_fr_lrg") {
+        const eng::SpriteInfo& f = rt().assets().sprite_info(c.asset);
+        frame = TextBox{c.x, c.y, c.x + static_cast<float>(f.width), c.y + static_cast<float>(f.height)};
+      }
+      if (c.kind != eng::DrawCmd::Kind::Text) continue;
+      const std::string& text = dl.texts[static_cast<size_t>(c.text)];
+      const TextBox box = measure.box(rt().assets(), dl, c);
+      if (text == "Tutorial Message") heading = box;
+      else if (text == "TAP TO CLOSE") closing = box;
+      else body = box;
+    }
+    ASSERT_TRUE(frame && body && closing);
+    EXPECT_EQ(heading.has_value(), n != 1);
+    EXPECT_GE(body->left, frame->left + 4);
+    EXPECT_LE(body->right, frame->right - 4);
+    EXPECT_GE(body->top, heading ? heading->bottom : frame->top + 8);
+    EXPECT_LE(body->bottom, closing->top);
+    // Close it and whatever follows it.
+    for (int k = n; k <= 10; ++k)
+      if (rt().exists("o_tutorial_" + std::to_string(k))) run("tapobj o_tutorial_" + std::to_string(k) + "\nwait 3");
+  }
+  EXPECT_EQ(g().q_trav, 2);  // the last one enabled quick travel
+}
+
+TEST_F(Journal, TheFastTravelTutorialTellsWhereTravelIsEnabledAndWhereOffered) {
+  rt().create("o_tutorial_10", 0, 0);
+  run("wait 1");
+  for (const char* part : {"friendly place", "fast travel is now enabled", "open land", "bottom right of your journal",
+                           "nearest inn", "5 Luxury"})
+    EXPECT_TRUE(drawn_text_containing(part)) << part;
+}
+
 // --- the whole journal -------------------------------------------------------------------
 
 TEST_F(Journal, FromTheForestThroughEveryPartOfTheJournalAndBackToTheSameTile) {
