@@ -2,6 +2,10 @@
 // them behind.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "map_sandbox.hpp"
 
 namespace {
@@ -239,19 +243,27 @@ TEST_F(Inns, TenBatVictoriesInTheCellarClearItAndTheInnPaysForIt) {
   EXPECT_TRUE(drawn_text_containing("A drink, or a clean room?"));
 }
 
-TEST_F(Inns, TheMermaidInAStateOfNoPageGreetsAndOffersRestAndBack) {
-  g().side_q[5] = 7;  // left open when the second caravan departed
-  open_door("L_13_Miaron", "o_inn_m");
-  ASSERT_TRUE(rt().exists("o_inn_m_talk"));
-  EXPECT_TRUE(drawn_text(" 'The Mermaid' Inn"));
-  EXPECT_TRUE(drawn_text_containing("A drink, or a clean room?"));
-  EXPECT_TRUE(rt().exists("o_inn_butt"));
-  EXPECT_FALSE(rt().exists("o_innsq"));
-  EXPECT_EQ(button_y("o_inn_m_bk"), 512);
-  run("tapobj o_inn_m_bk\nwait 1");
-  EXPECT_FALSE(rt().exists("o_inn_m_talk"));
-  EXPECT_EQ(g().side_q[5], 7);
-  EXPECT_TRUE(player()->active());
+TEST_F(Inns, TheMermaidInAStateOfNoPageShowsFrameAndTitleAloneAndOffersRestAndBack) {
+  // 7: left open when the second caravan departed; 0.7: a value no page is
+  // written for.
+  for (double state : {7.0, 0.7}) {
+    SCOPED_TRACE(state);
+    g().side_q[5] = state;
+    open_door("L_13_Miaron", "o_inn_m");
+    ASSERT_TRUE(rt().exists("o_inn_m_talk"));
+    EXPECT_TRUE(drawn_sprite("spr_msg_fr_lrg"));
+    // The title and the two buttons' captions, and no page under the title.
+    std::vector<std::string> texts = rt().draw_list().texts;
+    std::sort(texts.begin(), texts.end());
+    EXPECT_EQ(texts, (std::vector<std::string>{" 'The Mermaid' Inn", "Back", "Rest : 6 Luxury#+ 30 H.Points"}));
+    EXPECT_FALSE(rt().exists("o_innsq"));
+    EXPECT_EQ(button_y("o_inn_m_bk"), 512);
+    run("tapobj o_inn_m_bk\nwait 1");
+    EXPECT_FALSE(rt().exists("o_inn_m_talk"));
+    EXPECT_EQ(g().side_q[5], state);
+    EXPECT_TRUE(player()->active());
+    run("wait 10");
+  }
 }
 
 TEST_F(Inns, TheInnkeepersChestCanBeRobbedOnceForALootSourceOfItsOwn) {

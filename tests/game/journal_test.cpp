@@ -4,17 +4,48 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "game/journal/quest_table.hpp"
+#include "platform/soft_canvas.hpp"
+#include "platform/text_painter.hpp"
 #include "support/game_session.hpp"
 
 namespace {
 
 using game::GameState;
 namespace quest = game::quest;
+
+// Where a drawn text lies on the screen, laid out by the game's own text
+// painter, which needs no window.
+struct TextBox {
+  float left, top, right, bottom;
+};
+
+class TextMeasure {
+ public:
+  TextBox box(const eng::AssetCatalog& assets, const eng::DrawList& dl, const eng::DrawCmd& c) {
+    const eng::FontInfo& font = assets.font_info(c.asset);
+    plat::TextStyle st;
+    st.wrap = c.wrap;
+    st.line_sep = c.line_sep;
+    st.literal = c.literal;
+    const SDL_Point size = painter_.measure({font.size, font.bold}, dl.texts[static_cast<size_t>(c.text)], st);
+    EXPECT_GT(size.x, 0) << "no font to measure with";
+    const float w = static_cast<float>(size.x), h = static_cast<float>(size.y);
+    const float left = c.halign == eng::HAlign::Center ? c.x - w / 2 : c.halign == eng::HAlign::Right ? c.x - w : c.x;
+    const float top = c.valign == eng::VAlign::Middle ? c.y - h / 2 : c.valign == eng::VAlign::Bottom ? c.y - h : c.y;
+    return {left, top, left + w, top + h};
+  }
+
+ private:
+  plat::SoftCanvas canvas_{1, 1};
+  plat::TextPainter painter_{canvas_};
+};
 
 class Journal : public testing_support::GameTest {
  protected:
@@ -491,6 +522,67 @@ TEST_F(Journal, AnEntryPageTakesTheNextTapAnywhere) {
   EXPECT_TRUE(audio().log().empty());
 }
 
+TEST_F(Journal, EveryEntryTitleStaysOnTheScreenAndClearOfItsNeighbours) {
+  constexpr float kMargin = 6, kGap = 2;
+  // Together these show every title and "????".
+  const std::function<void(GameState&)> outcomes[] = {
+      [](GameState&) {},
+      [](GameState& s) {
+        s.main_q.fill(2);
+        s.side_q.fill(2);
+        s.help_spider = 1;
+      },
+      [](GameState& s) {
+        s.help_spider = 2;
+        s.side_q[quest::kFairiesWolves] = 31;
+        s.side_q[quest::kFairies2] = 101;
+      },
+      [](GameState& s) {
+        s.side_q[quest::kFairiesWolves] = 32;
+        s.side_q[quest::kFairies2] = 102;
+      },
+      [](GameState& s) {
+        s.side_q[quest::kFairiesWolves] = 33;
+        s.side_q[quest::kFairies2] = 50;
+      },
+      [](GameState& s) {
+        s.side_q[quest::kFairiesWolves] = 34;
+        s.side_q[quest::kFairies2] = 30;
+      },
+  };
+  TextMeasure measure;
+  std::set<std::string> seen;
+  open_entries();
+  for (const auto& outcome : outcomes) {
+    outcome(g());
+    for (int ch = 1; ch <= 4; ++ch) {
+      run("tapobj o_jentries_ch" + std::to_string(ch) + "_butt\nwait 1");
+      const auto& dl = rt().draw_list();
+      std::map<int, std::pair<std::string, TextBox>> titles;  // by slot
+      for (int n = 1; n <= 8; ++n) {
+        const eng::Instance* slot = any("o_jentry_" + std::to_string(n));
+        ASSERT_NE(slot, nullptr);
+        for (const auto& c : dl.cmds)
+          if (c.kind == eng::DrawCmd::Kind::Text && c.x == slot->x && c.y > slot->y + 32 && c.y < slot->y + 40)
+            titles[n] = {dl.texts[static_cast<size_t>(c.text)], measure.box(rt().assets(), dl, c)};
+      }
+      for (const auto& [n, title] : titles) {
+        const auto& [text, box] = title;
+        SCOPED_TRACE(text);
+        seen.insert(text);
+        EXPECT_GE(box.left, kMargin);
+        EXPECT_LE(box.right, 360 - kMargin);
+        // Its right-hand neighbour in the same row.
+        if (n % 4 == 0) continue;
+        if (auto next = titles.find(n + 1); next != titles.end()) {
+          EXPECT_LE(box.right + kGap, next->second.second.left) << next->second.first;
+        }
+      }
+    }
+  }
+  EXPECT_EQ(seen.size(), 29u);  // 28 different titles and "????"
+}
+
 // --- the help notes ---------------------------------------------------------------------
 
 TEST_F(Journal, HelpPagesCountTapsFromTheirThirdFrame) {
@@ -531,6 +623,50 @@ TEST_F(Journal, HelpPagesCountTapsFromTheirThirdFrame) {
   run("tapobj o_help_back\nwait 1");
   EXPECT_EQ(rt().room(), "Journal_Room");
   EXPECT_TRUE(audio().log().empty());
+}
+
+// --- the tutorial popups -----------------------------------------------------------------
+
+TEST_F(Journal, EveryTutorialFitsItsFrameBetweenHeadingAndClosingLine) {
+  TextMeasure measure;
+  for (int n = 1; n <= 10; ++n) {
+    const std::string popup = "o_tutorial_" + std::to_string(n);
+    SCOPED_TRACE(popup);
+    rt().create(popup, 0, 0);
+    run("wait 3");
+    const auto& dl = rt().draw_list();
+    std::optional<TextBox> frame, heading, body, closing;
+    for (const auto& c : dl.cmds) {
+      if (c.kind == eng::DrawCmd::Kind::Sprite && rt().assets().sprite_info(c.asset).name == "spr_msg_fr_lrg") {
+        const eng::SpriteInfo& f = rt().assets().sprite_info(c.asset);
+        frame = TextBox{c.x, c.y, c.x + static_cast<float>(f.width), c.y + static_cast<float>(f.height)};
+      }
+      if (c.kind != eng::DrawCmd::Kind::Text) continue;
+      const std::string& text = dl.texts[static_cast<size_t>(c.text)];
+      const TextBox box = measure.box(rt().assets(), dl, c);
+      if (text == "Tutorial Message") heading = box;
+      else if (text == "TAP TO CLOSE") closing = box;
+      else body = box;
+    }
+    ASSERT_TRUE(frame && body && closing);
+    EXPECT_EQ(heading.has_value(), n != 1);
+    EXPECT_GE(body->left, frame->left + 4);
+    EXPECT_LE(body->right, frame->right - 4);
+    EXPECT_GE(body->top, heading ? heading->bottom : frame->top + 8);
+    EXPECT_LE(body->bottom, closing->top);
+    // Close it and whatever follows it.
+    for (int k = n; k <= 10; ++k)
+      if (rt().exists("o_tutorial_" + std::to_string(k))) run("tapobj o_tutorial_" + std::to_string(k) + "\nwait 3");
+  }
+  EXPECT_EQ(g().q_trav, 2);  // the last one enabled quick travel
+}
+
+TEST_F(Journal, TheFastTravelTutorialTellsWhereTravelIsEnabledAndWhereOffered) {
+  rt().create("o_tutorial_10", 0, 0);
+  run("wait 1");
+  for (const char* part : {"friendly place", "fast travel is now enabled", "open land", "bottom right of your journal",
+                           "nearest inn", "5 Luxury"})
+    EXPECT_TRUE(drawn_text_containing(part)) << part;
 }
 
 // --- the whole journal -------------------------------------------------------------------

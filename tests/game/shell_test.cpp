@@ -3,7 +3,13 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 #include "support/game_session.hpp"
 
@@ -340,6 +346,42 @@ TEST_F(Shell, GameOverIgnoresTapsForFifteenFrames) {
   release_in_frame(15);
   EXPECT_EQ(rt().room(), "Main_Menu");
   EXPECT_EQ(g().cur_hp, 50);
+}
+
+// The words the placeholder generator writes into a picture, by its recipe
+// in tools/asset_table.json.
+std::vector<std::string> baked_words(const nlohmann::json& sprite) {
+  std::vector<std::string> words;
+  if (sprite.value("caption", "") != "") words.push_back(sprite["caption"]);
+  const nlohmann::json art = sprite.value("art", nlohmann::json::object());
+  for (const char* key : {"chapter", "title", "text"})
+    if (art.contains(key)) words.push_back(art[key]);
+  for (const auto& line : art.value("lines", nlohmann::json::array())) words.push_back(line.value("text", ""));
+  for (const auto& label : art.value("labels", nlohmann::json::array())) words.push_back(label[2]);
+  return words;
+}
+
+TEST_F(Shell, TheGameOverPromptIsTheRoomsOwnAndNoPictureBringsOneOfItsOwn) {
+  rt().goto_room("L_GO");
+  run("wait 16");
+  EXPECT_EQ(rt().draw_list().texts, std::vector<std::string>{"TAP TO CONTINUE"});
+  EXPECT_TRUE(drawn_sprite("spr_game_over"));
+
+  std::ifstream in(std::filesystem::path(SHIMAL_ASSETS_DIR).parent_path() / "tools" / "asset_table.json");
+  ASSERT_TRUE(in);
+  const nlohmann::json sprites = nlohmann::json::parse(in)["sprites"];
+  // The game writes every tap prompt itself.
+  for (const auto& [name, sprite] : sprites.items())
+    for (std::string word : baked_words(sprite)) {
+      std::transform(word.begin(), word.end(), word.begin(), [](unsigned char c) { return std::tolower(c); });
+      EXPECT_EQ(word.find("tap "), std::string::npos) << name << ": " << word;
+    }
+  // The blanks the game writes its captions on stay blank.
+  for (const char* blank :
+       {"spr_empty_button", "spr_emp_butt_2", "spr_butt_selected", "spr_q_slot", "spr_q_slot_selected"}) {
+    ASSERT_TRUE(sprites.contains(blank)) << blank;
+    EXPECT_TRUE(baked_words(sprites[blank]).empty()) << blank;
+  }
 }
 
 }  // namespace

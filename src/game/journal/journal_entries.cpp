@@ -208,9 +208,14 @@ struct SlotRow {
   int slot;
   double x, y;  // the frame's centre
 };
-// Four by two between the tabs and the hint.
-const SlotRow kSlots[] = {{1, 45, 225},  {2, 135, 225}, {3, 225, 225}, {4, 315, 225},
-                          {5, 45, 317},  {6, 135, 317}, {7, 225, 317}, {8, 315, 317}};
+// Four by two between the tabs and the hint. The columns stand where their
+// longest titles keep 6 pixels from the screen's edges and clear of each
+// other: the first, under "The Necromancer", further in than the last.
+constexpr double kColumns[] = {56, 145, 234, 310};
+constexpr double kRows[] = {225, 317};
+const SlotRow kSlots[] = {{1, kColumns[0], kRows[0]}, {2, kColumns[1], kRows[0]}, {3, kColumns[2], kRows[0]},
+                          {4, kColumns[3], kRows[0]}, {5, kColumns[0], kRows[1]}, {6, kColumns[1], kRows[1]},
+                          {7, kColumns[2], kRows[1]}, {8, kColumns[3], kRows[1]}};
 
 class EntrySlot : public eng::Instance {
  public:

@@ -46,8 +46,9 @@ const TutorialRow kTutorials[] = {
     {9, true, true, nullptr,
      "Stronger enemies lie ahead. There is no shame in leaving them for later, once you have grown stronger."},
     {10, true, false, nullptr,
-     "Fast travel is now enabled. Out in the open land, away from towns and dungeons, tap the icon at the "
-     "bottom right of your journal to travel to the nearest inn you have found. It costs 5 Luxury."},
+     "You have found a friendly place, and fast travel is now enabled. Out in the open land, away from towns "
+     "and dungeons, tap the icon at the bottom right of your journal to travel to the nearest inn you have "
+     "found. It costs 5 Luxury."},
 };
 
 class Tutorial : public MapMessage {

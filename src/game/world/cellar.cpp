@@ -26,11 +26,9 @@ bool offered(const GameState& g) { return cellar(g) == 0.5; }
 // The quest button stands while the cellar is still to be entered.
 bool before_cellar(const GameState& g) { return cellar(g) == 0 || offered(g) || cellar(g) == 1; }
 bool after_cellar(const GameState& g) { return !before_cellar(g); }
-// Done, and whatever the table has no page of (left open by the caravan).
-bool greeting(const GameState& g) {
-  const double q = cellar(g);
-  return !(q == 0 || q == 0.5 || q == 1 || q == 1.5 || q == 1.6);
-}
+// Done. A state with no page of its own (left open by the caravan) shows
+// the frame and the title alone.
+bool done(const GameState& g) { return cellar(g) == 2; }
 
 const TriggerRow kDoorRow{"o_inn_m", kDoor, "o_inn_m_talk"};
 
@@ -51,7 +49,7 @@ const TalkRow kTalk{
      {[](const GameState& g) { return cellar(g) == 1.6; },
       "The cellar is clear, I hear. But there is no reward for you: you already took it from my chest. No hard "
       "feelings.##+5 Learning Points"},
-     {greeting, "Greetings, adventurer! A drink, or a clean room?"}},
+     {done, "Greetings, adventurer! A drink, or a clean room?"}},
     {{nullptr, "o_inn_butt", 416},
      {before_cellar, "o_innsq", 496},
      {before_cellar, "o_inn_m_bk", 576},
