@@ -86,19 +86,31 @@ TEST_F(Travel, ATravelPointAsksAndYesSetsOutThreeFramesLater) {
 }
 
 TEST_F(Travel, NoTappedWhileTheJourneyIsPendingCallsItOff) {
-  sandbox();
-  put("o_travel_hill", 5, 5);
-  stand(5, 5);
-  g().q_trav = 3;
-  centre_tap();
-  run("wait 1\ntapobj o_trav_hill_yes");
-  // The question and its No stay while the world runs.
-  EXPECT_TRUE(drawn_text("Travel to the Southern Hillands?"));
-  run("tapobj o_trav_hill_no\nwait 5");
-  EXPECT_EQ(count_all("o_travel_hill_quest") + count_all("o_trav_hill_yes") + count_all("o_trav_hill_no"), 0u);
-  EXPECT_EQ(rt().room(), "L_9_cave1");
-  EXPECT_EQ(player()->x, 5 * 32 + 16);
-  EXPECT_EQ(g().q_trav, 3);
+  // The No of the question itself, or that of a second question which a
+  // centre tap opened while the Yes waited.
+  for (bool asked_again : {false, true}) {
+    SCOPED_TRACE(asked_again);
+    sandbox();
+    put("o_travel_hill", 5, 5);
+    stand(5, 5);
+    g().q_trav = 3;
+    centre_tap();
+    run("wait 1\ntapobj o_trav_hill_yes");
+    // The question and its No stay while the world runs.
+    EXPECT_TRUE(drawn_text("Travel to the Southern Hillands?"));
+    if (asked_again) {
+      centre_tap();
+      ASSERT_EQ(count_all("o_travel_hill_quest"), 2u);
+      EXPECT_FALSE(any("o_trav_hill_yes")->active());  // stopped with its countdown
+    }
+    run("tapobj o_trav_hill_no");
+    EXPECT_EQ(count_all("o_travel_hill_quest") + count_all("o_trav_hill_yes"), 0u);
+    run("wait 5");
+    EXPECT_EQ(rt().room(), "L_9_cave1");
+    EXPECT_EQ(player()->x, 5 * 32 + 16);
+    EXPECT_EQ(g().q_trav, 3);
+    EXPECT_TRUE(player()->active());
+  }
 }
 
 TEST_F(Travel, QuickTravelSpendsFiveLuxuryAndTakesTheHeroToTheStorysDestination) {
