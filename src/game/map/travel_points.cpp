@@ -32,6 +32,18 @@ const TravelRow kTravel[] = {
      {-1, 1, "L_13_Miaron", 464, 1744, "o_l13_txt"}},
 };
 
+// The question keeps the camera's origin as `a`, `b`; its buttons find
+// each other by their objects.
+class TravelQuestion : public ConfirmBox {
+ public:
+  void fields(eng::FieldVisitor& v) override {
+    v.field("a", xx);
+    v.field("b", yy);
+    v.former("a", "xx", xx);
+    v.former("b", "yy", yy);
+  }
+};
+
 // Unlike the other journeys, the question stays drawn, with its No still able
 // to call the trip off, until the hero sets out. Yes and No each clear away
 // every question of their travel point and every button of the other kind, so
@@ -70,7 +82,7 @@ class TravelNo : public TravelButton {
 void register_travel_points(eng::Registry& reg) {
   for (const TravelRow& r : kTravel) {
     register_trigger(reg, r.point);
-    reg.object<ConfirmBox>(r.point.window).depth(-1000).row(&r.question);
+    reg.object<TravelQuestion>(r.point.window).depth(-1000).row(&r.question);
     reg.object<TravelYes>(r.question.yes).sprite("spr_butt_yes").depth(-1100).row(&r);
     reg.object<TravelNo>(r.question.no).sprite("spr_butt_no").depth(-1100).row(&r);
   }
