@@ -39,6 +39,14 @@ nlohmann::json dump_state(Runtime& rt) {
   nlohmann::json d;
   d["frame"] = rt.frame_count();
   d["room"] = rt.room();
+  // The views' origins in the room: a room point (an instance's x, y, bbox)
+  // less view 0's origin is the screen point that tap and shot use.
+  nlohmann::json views = nlohmann::json::array();
+  for (int i = 0; i < 2; ++i) {
+    const ViewInfo v = rt.view(i);
+    views.push_back(rt.view_enabled(i) ? nlohmann::json{{"x", v.x}, {"y", v.y}} : nlohmann::json(nullptr));
+  }
+  d["views"] = std::move(views);
   d["globals"] = fields_to_json([&](FieldVisitor& v) { rt.global_state().fields(v); });
   nlohmann::json list = nlohmann::json::array();
   for (const auto& up : rt.instances()) {

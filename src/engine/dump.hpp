@@ -1,4 +1,5 @@
-// The running game as JSON: frame, room, globals, instances, sounds, dialog.
+// The running game as JSON: frame, room, views, globals, instances, sounds,
+// dialog.
 #pragma once
 
 #include <functional>

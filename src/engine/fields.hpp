@@ -24,6 +24,15 @@ class FieldVisitor {
   // A growable list of reals.
   virtual void field(std::string_view name, std::vector<double>& v) = 0;
 
+  // The real field `name` (visited just before) as saves of an earlier
+  // version hold it, under `old_name`: only the reading of a snapshot looks
+  // for it, and only in a file that lacks the current name.
+  virtual void former(std::string_view name, std::string_view old_name, double& v) {
+    (void)name;
+    (void)old_name;
+    (void)v;
+  }
+
   template <size_t N>
   void field(std::string_view name, std::array<double, N>& a) {
     field(name, std::span<double>(a));

@@ -281,6 +281,9 @@ class ReadVisitor : public FieldVisitor {
   void field(std::string_view name, std::vector<double>& v) override {
     if (auto* r = find(name); r && r->tag == kArray) v = r->array;
   }
+  void former(std::string_view name, std::string_view old_name, double& v) override {
+    if (!find(name)) field(old_name, v);
+  }
 
  private:
   static double number(const Record& r, double def) {

@@ -47,6 +47,37 @@ TEST_F(DriverCommands, ScriptTapsWaitsAndExpects) {
   EXPECT_EQ(j["instances"][0]["bbox"], (nlohmann::json{64, 96, 95, 127}));
 }
 
+TEST_F(DriverCommands, TheDumpGivesRoomPixelsAndTheViewsOriginsThatTurnThemIntoScreenPixels) {
+  place("R_map", "t_hero", 800, 800);
+  place("R_map", "t_a", 800, 864);
+  hooks()["t_a"].release = [](Runtime&, Instance& i) { static_cast<Scripted&>(i).a += 1; };
+  start();
+  std::string out, err;
+  ASSERT_EQ(run("dump\ngoto R_map\nwait 2\ndump\n", &out, &err), 0) << err;
+  std::istringstream lines(out);
+  std::string before, after;
+  std::getline(lines, before);
+  std::getline(lines, after);
+  // A room without a map camera: the screen is the room's corner.
+  EXPECT_EQ(nlohmann::json::parse(before)["views"], (nlohmann::json{{{"x", 0}, {"y", 0}}, nullptr}));
+  const auto j = nlohmann::json::parse(after);
+  const auto& views = j["views"];
+  ASSERT_EQ(views.size(), 2u);
+  EXPECT_EQ(views[0], (nlohmann::json{{"x", rt().view(0).x}, {"y", rt().view(0).y}}));
+  EXPECT_EQ(views[1], (nlohmann::json{{"x", rt().view(1).x}, {"y", rt().view(1).y}}));
+  EXPECT_NE(views[0]["x"], 0);  // the camera has moved with the hero
+  // The instance in room pixels; less view 0's origin, where to tap it.
+  const auto it = std::find_if(j["instances"].begin(), j["instances"].end(),
+                               [](const nlohmann::json& e) { return e["object"] == "t_a"; });
+  ASSERT_NE(it, j["instances"].end());
+  EXPECT_EQ((*it)["x"], 800);
+  EXPECT_EQ((*it)["bbox"], (nlohmann::json{800, 864, 831, 895}));
+  const int sx = 816 - views[0]["x"].get<int>(), sy = 880 - views[0]["y"].get<int>();
+  ASSERT_EQ(run("tap " + std::to_string(sx) + " " + std::to_string(sy) + "\nexpect object.t_a.a == 1\n", nullptr, &err),
+            0)
+      << err;
+}
+
 TEST_F(DriverCommands, AFailedExpectStopsTheScriptAndSaysWhy) {
   start();
   std::string err;

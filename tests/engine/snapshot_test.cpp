@@ -5,6 +5,7 @@
 #include <limits>
 #include <tuple>
 
+#include "support/saved_bytes.hpp"
 #include "support/test_world.hpp"
 
 namespace {
@@ -159,23 +160,8 @@ TEST_F(Snapshots, AFailedWriteKeepsTheOldFileAndSaysSo) {
 
 namespace {
 
+using testing_support::reseal;
 using testing_support::TestWorld;
-
-uint32_t crc32_of(std::string_view data) {
-  uint32_t c = 0xFFFFFFFFu;
-  for (unsigned char b : data) {
-    c ^= b;
-    for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-  }
-  return c ^ 0xFFFFFFFFu;
-}
-
-// A snapshot changed inside and given a checksum that matches again.
-std::string reseal(std::string bytes) {
-  const uint32_t crc = crc32_of(std::string_view(bytes).substr(24));
-  for (int i = 0; i < 4; ++i) bytes[20 + i] = static_cast<char>(crc >> (8 * i));
-  return bytes;
-}
 
 class SnapshotLimits : public TestWorld {};
 
@@ -229,8 +215,6 @@ TEST_F(SnapshotLimits, NonNumbersAndHugeCountsAreRefusedEvenWithAGoodChecksum) {
   const std::string name = "R_\nquit\r" + std::string(60000, 'x');
   const auto n = static_cast<uint32_t>(name.size());
   odd.replace(r, room.size(), std::string(reinterpret_cast<const char*>(&n), 4) + name);
-  const uint64_t len = odd.size() - 24;
-  odd.replace(12, 8, std::string(reinterpret_cast<const char*>(&len), 8));
   EXPECT_FALSE(rt().decode_and_queue_snapshot(reseal(odd), &err));
   EXPECT_EQ(err, "the saved game is in an unknown room: R_\\nquit\\r" + std::string(56, 'x') + "...");
 

@@ -48,21 +48,30 @@ class Caravans : public MapSandbox {
   size_t dialogue(const Caravan& c) {
     return count_all(c.talk) + count_all(c.quest) + count_all(c.back) + count_all(c.box) + count_all(c.no);
   }
+  // No "Quest" notice yet, nor its sound.
+  void no_notice() {
+    EXPECT_EQ(count_all("o_quest_updated"), 0u);
+    EXPECT_FALSE(played("snd_quest"));
+  }
   // Quest, then yes; the pad tapped while the caravan waits moves nothing.
+  // The quest changed at the tap is told only at the arrival.
   void travel(const Caravan& c) {
     open(c);
     run(std::string("tapobj ") + c.quest + "\nwait 1\ntapobj " + c.yes);
     EXPECT_EQ(rt().room(), c.room);
     EXPECT_EQ(dialogue(c), 0u);
     EXPECT_TRUE(player()->active());
+    EXPECT_EQ(g().quest_helper, 1);
     const double x = player()->x, y = player()->y;
     ASSERT_FALSE(rt().at_point("o_b_parent", x, y + 32));  // a step down would be free
     run("tap 176 576");  // the down arrow: 2 of the 3 frames
     EXPECT_EQ(player()->x, x);
     EXPECT_EQ(player()->y, y);
     EXPECT_EQ(rt().room(), c.room);
+    no_notice();
     run("wait 1");
     ASSERT_EQ(rt().room(), c.to);
+    no_notice();
   }
 };
 
@@ -152,7 +161,13 @@ TEST_F(Caravans, TheJourneyTakesTheChaptersQuestItemsAndMovesNoOtherSlot) {
     EXPECT_TRUE(played("snd_click_2"));
     run("wait 1");
     EXPECT_TRUE(drawn_text(c->title));
-    EXPECT_TRUE(drawn_text("Quest"));  // the notice, over the hero in the new room
+    // The notice, made over the hero in the first frame of the new room.
+    EXPECT_TRUE(drawn_text("Quest"));
+    ASSERT_EQ(count_all("o_quest_updated"), 1u);
+    EXPECT_EQ(any("o_quest_updated")->x, c->x);
+    EXPECT_NEAR(any("o_quest_updated")->y, c->y, 1);
+    EXPECT_EQ(times_played("snd_quest"), 1);
+    EXPECT_EQ(g().quest_helper, 0);
     EXPECT_TRUE(player()->active());
     // Nothing of the dialogue is left behind in the room the caravan left.
     rt().goto_room(c->room);

@@ -2,10 +2,14 @@
 #include <gtest/gtest.h>
 
 #include "map_sandbox.hpp"
+#include "support/own_field.hpp"
+#include "support/saved_bytes.hpp"
 
 namespace {
 
 using testing_support::MapSandbox;
+using testing_support::own_fields;
+using testing_support::SavedField;
 
 class GatesAndLocks : public MapSandbox {};
 
@@ -57,6 +61,38 @@ TEST_F(GatesAndLocks, TheSwitchUnderTheBonesOpensEveryGateOfTheRoomOnce) {
   centre_tap();
   EXPECT_FALSE(rt().exists("o_switch_1_draw"));
   EXPECT_FALSE(played("snd_click_1"));
+}
+
+TEST_F(GatesAndLocks, TheSmallMessagesKeepWhetherTheyCountAsAAndOlderSavesOfThemStillLoad) {
+  for (const char* message : {"o_draw_gate_1", "o_switch_1_draw"}) {
+    SCOPED_TRACE(message);
+    sandbox();
+    eng::Instance& m = rt().create(message, 64, 64);
+    EXPECT_EQ(own_fields(m), (nlohmann::json{{"a", 0}}));
+    run("wait 4");
+    EXPECT_EQ(own_fields(m), (nlohmann::json{{"a", 0}}));
+    run("wait 1");
+    EXPECT_EQ(own_fields(m), (nlohmann::json{{"a", 1}}));
+    // Saved by an earlier version: counting under `help`, with the camera
+    // and the (no) buttons of the window kit.
+    const eng::ViewInfo cam = rt().view(1);
+    const std::vector<SavedField> before{{"xx", cam.x},
+                                         {"yy", cam.y},
+                                         {"help", 1.0},
+                                         {"buttons", std::vector<double>{}},
+                                         {"behind", int64_t{0}}};
+    const std::string old =
+        testing_support::with_own_fields(rt().encode_snapshot(), message, m.id(), {{"a", 1.0}}, before);
+    ASSERT_FALSE(old.empty());
+    std::string err;
+    ASSERT_TRUE(rt().decode_and_queue_snapshot(old, &err)) << err;
+    run("wait 1");
+    ASSERT_TRUE(rt().exists(message));
+    EXPECT_EQ(own_fields(*any(message)), (nlohmann::json{{"a", 1}}));
+    run("tap 180 150\nwait 1");
+    EXPECT_FALSE(rt().exists(message));
+    EXPECT_TRUE(player()->active());
+  }
 }
 
 TEST_F(GatesAndLocks, TheLeverOpensTheGatesForGoodAndTheStatuesOnlySpeak) {

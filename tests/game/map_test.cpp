@@ -247,16 +247,24 @@ TEST_F(Menu, AFailedSaveSaysSoAndKeepsTheOldSave) {
   EXPECT_EQ(saved(), before);
 }
 
-TEST_F(Menu, NoLeavesTheMenuAsItWasAndLoadWithoutAProfileSaysWhy) {
+TEST_F(Menu, NoLeavesTheMenuAsItWasAndLoadWithoutAProfileLeavesTheQuestionOpen) {
   run("tapobj o_butt_menu\nwait 1\ntapobj o_save_butt\ntapobj o_save_no\nwait 2");
   EXPECT_EQ(count_all("o_save_yes") + count_all("o_save_draws"), 0u);
   EXPECT_TRUE(rt().exists("o_qload_but"));
   ASSERT_TRUE(ini().write_real("save", "profile_chosen", 0));
+  audio().clear_log();
   run("tapobj o_qload_but\ntapobj o_load_yes\nwait 2");
+  EXPECT_EQ(times_played("snd_click_2"), 3);  // the button, Yes, and Yes again 2 frames later
+  run("wait 5");
   EXPECT_EQ(rt().room(), "call_menu_room");
-  EXPECT_EQ(count_all("o_load_yes"), 0u);
-  ASSERT_NE(rt().dialog(), nullptr);
-  run("tap 1 1\nwait 1\nexpect exists.o_exit_butt == true");
+  EXPECT_EQ(rt().dialog(), nullptr);
+  EXPECT_EQ(count_all("o_load_yes") + count_all("o_load_no") + count_all("o_load_draws"), 3u);
+  EXPECT_TRUE(drawn_text("Load last saved game? Unsaved progress will be lost!"));
+  EXPECT_EQ(ini().read_real("load", "quick", 0), 0);  // no load asked for
+  // Its No still closes it.
+  run("tapobj o_load_no\nwait 2");
+  EXPECT_EQ(count_all("o_load_yes") + count_all("o_load_no") + count_all("o_load_draws"), 0u);
+  EXPECT_TRUE(rt().exists("o_exit_butt"));
 }
 
 TEST_F(Menu, ExitRestartsAndQuitEnds) {

@@ -2,10 +2,14 @@
 #include <gtest/gtest.h>
 
 #include "map_sandbox.hpp"
+#include "support/own_field.hpp"
+#include "support/saved_bytes.hpp"
 
 namespace {
 
 using testing_support::MapSandbox;
+using testing_support::own_fields;
+using testing_support::SavedField;
 
 class Travel : public MapSandbox {
  protected:
@@ -86,19 +90,69 @@ TEST_F(Travel, ATravelPointAsksAndYesSetsOutThreeFramesLater) {
 }
 
 TEST_F(Travel, NoTappedWhileTheJourneyIsPendingCallsItOff) {
+  // The No of the question itself, or that of a second question which a
+  // centre tap opened while the Yes waited.
+  for (bool asked_again : {false, true}) {
+    SCOPED_TRACE(asked_again);
+    sandbox();
+    put("o_travel_hill", 5, 5);
+    stand(5, 5);
+    g().q_trav = 3;
+    centre_tap();
+    run("wait 1\ntapobj o_trav_hill_yes");
+    // The question and its No stay while the world runs.
+    EXPECT_TRUE(drawn_text("Travel to the Southern Hillands?"));
+    if (asked_again) {
+      centre_tap();
+      ASSERT_EQ(count_all("o_travel_hill_quest"), 2u);
+      EXPECT_FALSE(any("o_trav_hill_yes")->active());  // stopped with its countdown
+    }
+    run("tapobj o_trav_hill_no");
+    EXPECT_EQ(count_all("o_travel_hill_quest") + count_all("o_trav_hill_yes"), 0u);
+    run("wait 5");
+    EXPECT_EQ(rt().room(), "L_9_cave1");
+    EXPECT_EQ(player()->x, 5 * 32 + 16);
+    EXPECT_EQ(g().q_trav, 3);
+    EXPECT_TRUE(player()->active());
+  }
+}
+
+TEST_F(Travel, TheQuestionKeepsTheCamerasOriginAsAAndBAndOlderSavesOfItStillLoad) {
   sandbox();
   put("o_travel_hill", 5, 5);
   stand(5, 5);
-  g().q_trav = 3;
   centre_tap();
-  run("wait 1\ntapobj o_trav_hill_yes");
-  // The question and its No stay while the world runs.
+  eng::Instance* q = any("o_travel_hill_quest");
+  ASSERT_NE(q, nullptr);
+  const eng::ViewInfo cam = rt().view(1);
+  const nlohmann::json origin{{"a", cam.x}, {"b", cam.y}};
+  EXPECT_EQ(own_fields(*q), origin);
+  // Yes tapped and the game saved before the trip sets out (the menu opened
+  // meanwhile), by an earlier version: the origin under `xx`, `yy`, with the
+  // rest of the window kit.
+  run("tapobj o_trav_hill_yes");
+  const std::vector<SavedField> before{
+      {"xx", cam.x},
+      {"yy", cam.y},
+      {"help", 0.0},
+      {"buttons", std::vector<double>{static_cast<double>(any("o_trav_hill_yes")->id()),
+                                      static_cast<double>(any("o_trav_hill_no")->id())}},
+      {"behind", int64_t{0}}};
+  const std::string old = testing_support::with_own_fields(rt().encode_snapshot(), "o_travel_hill_quest", q->id(),
+                                                           {{"a", cam.x}, {"b", cam.y}}, before);
+  ASSERT_FALSE(old.empty());
+  std::string err;
+  ASSERT_TRUE(rt().decode_and_queue_snapshot(old, &err)) << err;
+  run("wait 1");
+  ASSERT_TRUE(rt().exists("o_travel_hill_quest"));
+  EXPECT_EQ(own_fields(*any("o_travel_hill_quest")), origin);
   EXPECT_TRUE(drawn_text("Travel to the Southern Hillands?"));
-  run("tapobj o_trav_hill_no\nwait 5");
+  run("wait 3");
+  EXPECT_EQ(rt().room(), "L_Hilllands");
+  // The trip took the question and its No along with it.
+  rt().goto_room("L_9_cave1");
+  run("wait 1");
   EXPECT_EQ(count_all("o_travel_hill_quest") + count_all("o_trav_hill_yes") + count_all("o_trav_hill_no"), 0u);
-  EXPECT_EQ(rt().room(), "L_9_cave1");
-  EXPECT_EQ(player()->x, 5 * 32 + 16);
-  EXPECT_EQ(g().q_trav, 3);
 }
 
 TEST_F(Travel, QuickTravelSpendsFiveLuxuryAndTakesTheHeroToTheStorysDestination) {

@@ -1,5 +1,5 @@
-// A real field of an instance's own (a charge, a count, a flag), by name, as
-// the snapshot sees it.
+// The fields of an instance's own (a charge, a count, a flag), by name, as
+// the snapshot sees them.
 #pragma once
 
 #include <cmath>
@@ -9,6 +9,9 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/dump.hpp"
 #include "engine/instance.hpp"
 
 namespace testing_support {
@@ -36,6 +39,11 @@ inline double* own_field(eng::Instance& in, std::string_view name) {
 inline double own(eng::Instance& in, std::string_view name) {
   const double* v = own_field(in, name);
   return v ? *v : NAN;
+}
+
+// Every field of its own, by name, as the dump shows them.
+inline nlohmann::json own_fields(eng::Instance& in) {
+  return eng::fields_to_json([&](eng::FieldVisitor& v) { in.fields(v); });
 }
 
 // Writes it; stops the test when the instance has no such field.

@@ -52,9 +52,14 @@ const SmallMessageRow kGateMessage{
 const SmallMessageRow kSwitchMessage{"Bellow the pile of bones you see a strange tile...", true};
 
 // The gate's and the switch's messages: small, they stop the world again
-// each time they draw and count taps from 5 frames on.
+// each time they draw and count taps from 5 frames on. Of their state only
+// `a` is kept, 1 once taps count: they draw wherever the camera stands.
 class SmallMessage : public MapMessage {
  public:
+  void fields(eng::FieldVisitor& v) override {
+    v.field("a", help);
+    v.former("a", "help", help);
+  }
   void on_draw(eng::Runtime& rt, const eng::ViewInfo& view) override {
     rt.deactivate_all({this});
     if (view.index == 0) draw_screen_frame(rt, view);

@@ -33,6 +33,10 @@ void return_to_map(eng::Runtime& rt, const std::string& room, MapReturn what) {
   rt.goto_room(room);
 }
 
+void await_next_room(eng::Runtime& rt) { rt.create("o_map_return", 0, 0); }
+
+bool between_rooms(eng::Runtime& rt) { return rt.exists("o_map_return"); }
+
 void register_map_return(eng::Registry& reg) { reg.object<MapReturnHelper>("o_map_return").persistent(); }
 
 }  // namespace game

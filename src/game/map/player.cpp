@@ -1,6 +1,7 @@
 #include "game/map/player.hpp"
 
 #include "game/map/encounter_source.hpp"
+#include "game/map/map_return.hpp"
 #include "game/shell/game_state.hpp"
 #include "game/ui.hpp"
 
@@ -36,7 +37,8 @@ class Player : public eng::Instance {
       rt.create("o_loot_item_helper", x, y);
       g.loot_item_helper = 0;
     }
-    if (g.quest_helper == 1 && visible) {
+    // A quest changed on the way into another room is told there.
+    if (g.quest_helper == 1 && visible && !between_rooms(rt)) {
       rt.create("o_quest_updated", x, y);
       g.quest_helper = 0;
     }

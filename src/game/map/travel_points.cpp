@@ -32,16 +32,47 @@ const TravelRow kTravel[] = {
      {-1, 1, "L_13_Miaron", 464, 1744, "o_l13_txt"}},
 };
 
+// The question keeps the camera's origin as `a`, `b`; its buttons find
+// each other by their objects.
+class TravelQuestion : public ConfirmBox {
+ public:
+  void fields(eng::FieldVisitor& v) override {
+    v.field("a", xx);
+    v.field("b", yy);
+    v.former("a", "xx", xx);
+    v.former("b", "yy", yy);
+  }
+};
+
 // Unlike the other journeys, the question stays drawn, with its No still able
-// to call the trip off, until the hero sets out.
-class TravelYes : public ConfirmButton {
+// to call the trip off, until the hero sets out. Yes and No each clear away
+// every question of their travel point and every button of the other kind, so
+// a No also calls off a Yes tapped under a question asked again meanwhile.
+class TravelButton : public ConfirmButton {
+ protected:
+  const TravelRow& travel() const { return type().row_as<TravelRow>(); }
+};
+
+class TravelYes : public TravelButton {
  public:
   void on_release(eng::Runtime& rt) override {
     if (count_down(3)) rt.activate_all();  // the world runs while it waits
   }
   void on_alarm(eng::Runtime& rt, int) override {
-    set_out(rt, type().row_as<TravelRow>().journey);
-    close_dialogue(rt);
+    set_out(rt, travel().journey);
+    rt.destroy_all(travel().point.window);
+    rt.destroy_all(travel().question.no);
+    rt.destroy(*this);
+  }
+};
+
+class TravelNo : public TravelButton {
+ public:
+  void on_release(eng::Runtime& rt) override {
+    rt.play_sound("snd_click_2");
+    rt.activate_all();
+    rt.destroy_all(travel().point.window);
+    rt.destroy_all(travel().question.yes);
     rt.destroy(*this);
   }
 };
@@ -51,9 +82,9 @@ class TravelYes : public ConfirmButton {
 void register_travel_points(eng::Registry& reg) {
   for (const TravelRow& r : kTravel) {
     register_trigger(reg, r.point);
-    reg.object<ConfirmBox>(r.point.window).depth(-1000).row(&r.question);
+    reg.object<TravelQuestion>(r.point.window).depth(-1000).row(&r.question);
     reg.object<TravelYes>(r.question.yes).sprite("spr_butt_yes").depth(-1100).row(&r);
-    register_no(reg, r.question.no, kNoClick);
+    reg.object<TravelNo>(r.question.no).sprite("spr_butt_no").depth(-1100).row(&r);
   }
 }
 

@@ -97,13 +97,9 @@ class LoadYes : public Answer {
  public:
   void on_alarm(eng::Runtime& rt, int) override {
     rt.play_sound("snd_click_2");
+    // Without a profile chosen nothing more happens: the question stays.
     int n = 0;
-    if (!whole_in(settings::chosen(rt), 1, 3, &n)) {
-      close_question(rt, kLoadQuestion);
-      settings::report(rt, "There is no saved game to load.", "No profile is chosen.");
-      return;
-    }
-    if (settings::set_quick(rt, n)) rt.restart();
+    if (whole_in(settings::chosen(rt), 1, 3, &n) && settings::set_quick(rt, n)) rt.restart();
   }
 };
 

@@ -1,5 +1,6 @@
 #include "game/world/journeys.hpp"
 
+#include "game/map/map_return.hpp"
 #include "game/map/pad.hpp"
 #include "game/map/passages.hpp"
 #include "game/shell/game_state.hpp"
@@ -21,6 +22,7 @@ void JourneyButton::on_release(eng::Runtime& rt) {
   visible = false;
   const Journey& j = journey();
   if (j.trav_loc >= 0) G(rt).trav_loc = j.trav_loc;
+  await_next_room(rt);  // what the tap tells the map is shown at the arrival
   tapped(rt);
   hold_pad(rt);
 }

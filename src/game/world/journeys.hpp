@@ -29,7 +29,8 @@ void set_out(eng::Runtime& rt, const Journey& j);
 // A yes that starts a journey. Its tap closes the whole dialogue at once,
 // sparing (and hiding) only itself, so that nothing of the question is left
 // to tap while the world runs, and holds the pad, so that neither a step nor
-// the pulse acts before the hero is carried off. A second tap does nothing.
+// the pulse acts before the hero is carried off. A "Quest" notice that the
+// tap asks for rises over him at the arrival. A second tap does nothing.
 class JourneyButton : public ConfirmButton {
  public:
   void on_release(eng::Runtime& rt) override;
