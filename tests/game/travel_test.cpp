@@ -117,6 +117,22 @@ TEST_F(Travel, NoTappedWhileTheJourneyIsPendingCallsItOff) {
   }
 }
 
+TEST_F(Travel, TwoYesTappedUnderAQuestionAskedAgainTakeTheTripOnce) {
+  sandbox();
+  put("o_travel_hill", 5, 5);
+  stand(5, 5);
+  centre_tap();
+  run("wait 1\ntapobj o_trav_hill_yes");
+  centre_tap();
+  run("tapobj o_trav_hill_yes\nwait 5");
+  ASSERT_EQ(rt().room(), "L_Hilllands");
+  // Nothing is left behind to set out a second time on the way back.
+  rt().goto_room("L_9_cave1");
+  run("wait 5");
+  EXPECT_EQ(rt().room(), "L_9_cave1");
+  EXPECT_EQ(count_all("o_travel_hill_quest") + count_all("o_trav_hill_yes") + count_all("o_trav_hill_no"), 0u);
+}
+
 TEST_F(Travel, TheQuestionKeepsTheCamerasOriginAsAAndBAndOlderSavesOfItStillLoad) {
   sandbox();
   put("o_travel_hill", 5, 5);

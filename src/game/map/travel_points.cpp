@@ -48,6 +48,9 @@ class TravelQuestion : public ConfirmBox {
 // to call the trip off, until the hero sets out. Yes and No each clear away
 // every question of their travel point and every button of the other kind, so
 // a No also calls off a Yes tapped under a question asked again meanwhile.
+// The trip is taken once: setting out also takes every other Yes of the point,
+// which would otherwise wait in the room left behind and carry the hero off
+// again on his return.
 class TravelButton : public ConfirmButton {
  protected:
   const TravelRow& travel() const { return type().row_as<TravelRow>(); }
@@ -62,7 +65,7 @@ class TravelYes : public TravelButton {
     set_out(rt, travel().journey);
     rt.destroy_all(travel().point.window);
     rt.destroy_all(travel().question.no);
-    rt.destroy(*this);
+    rt.destroy_all(travel().question.yes);
   }
 };
 
