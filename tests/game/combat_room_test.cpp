@@ -213,6 +213,25 @@ TEST_F(CombatRoom, TheControllerJudgesEachFrameOnItsOwnResults) {
   EXPECT_EQ(g().combat_helper, 0);
 }
 
+// So that it judges, before anything of the fight steps, what the frame
+// before left: only what came along from the map stands before it.
+TEST_F(CombatRoom, TheControllerStepsBeforeEverythingOfTheFight) {
+  enter(1);
+  frames(1);
+  start();
+  frames(30);
+  ASSERT_TRUE(rt().exists("o_ratman_comb"));
+  bool seen = false;
+  for (const auto& up : rt().instances()) {
+    if (up->object_name() == "o_combat_starter") {
+      seen = true;
+      break;
+    }
+    EXPECT_TRUE(up->persistent) << up->object_name() << " steps before the controller";
+  }
+  EXPECT_TRUE(seen);
+}
+
 TEST_F(CombatRoom, APressOnTheVictoryMessagesPlacePaysOnceAndGoesBackWhenItEnds) {
   g().lp = 0;
   enter(6);
@@ -319,9 +338,13 @@ TEST_F(CombatRoom, TheFirstRatmanStrikesEvery210FramesUntilTheHeroFalls) {
     EXPECT_LE(dmg, 4);
     hp = g().cur_hp;
     hits.push_back(rt().frame_count() - start_frame);
-    if (hp >= 1) { EXPECT_TRUE(drawn_text("You were hit for " + n(dmg) + " damage!")); }
-    // The frame of the lethal hit is the last in the battle room.
-    EXPECT_EQ(rt().room(), hp < 1 ? "L_GO" : "Combat_Room");
+    // The lethal hit shows too; the game is lost at the end of the next frame.
+    EXPECT_TRUE(drawn_text("You were hit for " + n(dmg) + " damage!"));
+    EXPECT_EQ(rt().room(), "Combat_Room");
+    if (hp < 1) {
+      run("wait 1");
+      EXPECT_EQ(rt().room(), "L_GO");
+    }
   }
   ASSERT_EQ(rt().room(), "L_GO");
   ASSERT_GE(hits.size(), 13u);

@@ -38,7 +38,7 @@ void CombatStarter::on_create(eng::Runtime& rt) {
   e_lp = r->stats.lp;
 }
 
-void CombatStarter::on_step_late(eng::Runtime& rt) {
+void CombatStarter::on_step(eng::Runtime& rt) {
   GameState& g = G(rt);
   if (no_enemy == 1) {
     // Nothing to fight and nothing won: the map as it was left, its window
@@ -54,6 +54,11 @@ void CombatStarter::on_step_late(eng::Runtime& rt) {
     rt.deactivate_all({this});
     rt.goto_room("L_GO");
   }
+}
+
+void CombatStarter::on_step_late(eng::Runtime&) {
+  // A heal that landed in this frame's steps never shows above the maximum.
+  if (no_enemy != 1 && e_hp > e_max_hp) e_hp = e_max_hp;
 }
 
 void CombatStarter::on_draw(eng::Runtime& rt, const eng::ViewInfo&) {
