@@ -3,6 +3,8 @@
 // lost to the ratman of the prison.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "combat_fixture.hpp"
 #include "game/colours.hpp"
 #include "game/combat/damage_calculators.hpp"
@@ -299,6 +301,30 @@ TEST_F(FightEntry, AnEnemyNumberOutsideTheTableGoesBackAtOnceWithNothingWonAndTh
   EXPECT_EQ(count_all("o_msg"), 0u);
   EXPECT_TRUE(player()->active());
   EXPECT_NE(rt().get(rat), nullptr);
+}
+
+// A damaged save: no enemy to fight and no map to go back to.
+TEST_F(CombatRoom, AnEnemyNumberOutsideTheTableWithNoMapToGoBackToLeadsToTheMainMenu) {
+  ASSERT_TRUE(has_file("1"));
+  const auto saved = [&] {
+    std::ifstream in(dir.path() / "1", std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const std::string before = saved();
+  AllowLog allow("no enemy numbered");
+  for (double bad : {0.0, 46.0}) {
+    SCOPED_TRACE(bad);
+    g().enemy = bad;
+    g().position = "L_gone";
+    rt().goto_room("Combat_Room");
+    frames(1);
+    ASSERT_EQ(rt().room(), "Combat_Room");
+    frames(1);
+    EXPECT_EQ(rt().room(), "Main_Menu");
+    EXPECT_FALSE(audio().playing(rt().assets().sound("mus_combat_A")));
+  }
+  EXPECT_EQ(allow.seen(), 2);
+  EXPECT_EQ(saved(), before);
 }
 
 // From the cell of the prison to the first ratman, and a fight in which the

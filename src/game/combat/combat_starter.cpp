@@ -1,6 +1,7 @@
 #include "game/combat/combat_starter.hpp"
 
 #include "engine/log.hpp"
+#include "engine/utf8.hpp"
 #include "game/combat/enemy_table.hpp"
 #include "game/combat/victory_msg.hpp"
 #include "game/shell/game_state.hpp"
@@ -26,7 +27,9 @@ void CombatStarter::on_create(eng::Runtime& rt) {
   g.mag = g.main_mag;
   const EnemyRow* r = enemy_row(g.enemy);
   if (!r) {
-    eng::log_line("Combat_Room: no enemy numbered " + whole_text(g.enemy) + "; back to '" + g.position + "'");
+    const std::string what = "Combat_Room: no enemy numbered " + whole_text(g.enemy);
+    if (rt.registry().find_room(g.position)) eng::log_line(what + "; back to '" + g.position + "'");
+    else eng::log_line(what + " and no map '" + eng::escaped(g.position, 64) + "' to go back to; to the main menu");
     no_enemy = 1;
     return;
   }
@@ -42,8 +45,10 @@ void CombatStarter::on_step(eng::Runtime& rt) {
   GameState& g = G(rt);
   if (no_enemy == 1) {
     // Nothing to fight and nothing won: the map as it was left, its window
-    // still open.
+    // still open. A damaged save that names no map either: rather than a
+    // battle that never starts, the main menu, the saved games untouched.
     if (rt.registry().find_room(g.position)) rt.goto_room(g.position);
+    else rt.restart();
     return;
   }
   if (e_hp > e_max_hp) e_hp = e_max_hp;
