@@ -257,12 +257,15 @@ TEST_F(CombatRoom, APressOnTheVictoryMessagesPlacePaysOnceAndGoesBackWhenItEnds)
   EXPECT_EQ(rt().room(), "L_1");
   EXPECT_EQ(g().lp, 8);
 
-  // A press outside the frame does nothing.
+  // A press outside the frame does nothing. The frame is its box, in the
+  // dump as for taps.
   g().combat_helper = 0;  // no window here to take it
   enter(1);
   frames(1);
   ctl().e_hp = 0;
   frames(2);
+  for (const auto& in : drv().dump()["instances"])
+    if (in["object"] == "o_victory_msg") { EXPECT_EQ(in["bbox"], (nlohmann::json{55, 229, 304, 368})); }
   run("tap 50 300\ntap 180 225\ntap 310 300\ntap 180 372\nwait 10");
   EXPECT_EQ(rt().room(), "Combat_Room");
   EXPECT_EQ(g().combat_helper, 0);
