@@ -130,8 +130,9 @@ class Instance {
   bool alarm_running(int index) const { return alarms_[index] > kOff; }
 
   // --- geometry ------------------------------------------------------------------
-  // The collision box from the mask (or sprite) at the current place and scale;
-  // empty without a sprite.
+  // The box that taps and collisions go by, at the current place and scale:
+  // the one its type declares, else the mask's (or the sprite's); empty
+  // without any of them.
   Box bbox() const;
   double width() const;
   double height() const;

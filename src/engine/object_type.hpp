@@ -30,6 +30,12 @@ struct ObjectType {
   // Defaults for new instances.
   std::string sprite_name;
   std::string mask_name;
+  // The box of a type whose taps land on something it draws itself rather
+  // than on a sprite of its own (a frame drawn at a fixed place, say): from
+  // the instance's place, both edges inclusive, in place of the mask's or the
+  // sprite's. Taps, collisions, the dump and the driver's tapobj all use it.
+  // Empty: none.
+  Box box;
   double depth = 0;
   double image_speed = 0;
   bool visible = true;

@@ -27,6 +27,11 @@ class TypeBuilder {
   TypeBuilder& parent(std::string name) { t_.parent_name = std::move(name); return *this; }
   TypeBuilder& sprite(std::string name) { t_.sprite_name = std::move(name); return *this; }
   TypeBuilder& mask(std::string name) { t_.mask_name = std::move(name); return *this; }
+  // A box of its own, from the instance's place: see ObjectType::box.
+  TypeBuilder& box(double left, double top, double right, double bottom) {
+    t_.box = Box{left, top, right, bottom};
+    return *this;
+  }
   TypeBuilder& depth(double d) { t_.depth = d; return *this; }
   TypeBuilder& image_speed(double s) { t_.image_speed = s; return *this; }
   TypeBuilder& invisible() { t_.visible = false; return *this; }

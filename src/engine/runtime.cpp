@@ -43,13 +43,23 @@ void Instance::set_alarm(int index, double frames) {
 }
 
 Box Instance::bbox() const {
-  const int s = mask >= 0 ? mask : sprite;
-  if (s < 0 || !rt_) return Box{};
-  const SpriteInfo& si = rt_->assets().sprite_info(s);
-  const double a = x + (si.bbox_left - si.xorig) * image_xscale;
-  const double b = x + (si.bbox_right + 1 - si.xorig) * image_xscale;
-  const double c = y + (si.bbox_top - si.yorig) * image_yscale;
-  const double d = y + (si.bbox_bottom + 1 - si.yorig) * image_yscale;
+  // Its own box's edges from the instance's place, unscaled.
+  Box own;
+  if (type_ && !type_->box.empty()) {
+    own = type_->box;
+  } else {
+    const int s = mask >= 0 ? mask : sprite;
+    if (s < 0 || !rt_) return Box{};
+    const SpriteInfo& si = rt_->assets().sprite_info(s);
+    own.left = si.bbox_left - si.xorig;
+    own.top = si.bbox_top - si.yorig;
+    own.right = si.bbox_right - si.xorig;
+    own.bottom = si.bbox_bottom - si.yorig;
+  }
+  const double a = x + own.left * image_xscale;
+  const double b = x + (own.right + 1) * image_xscale;
+  const double c = y + own.top * image_yscale;
+  const double d = y + (own.bottom + 1) * image_yscale;
   Box box;
   box.left = std::floor(std::min(a, b) + kEps);
   box.right = std::ceil(std::max(a, b) - kEps) - 1;

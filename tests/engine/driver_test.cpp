@@ -78,6 +78,23 @@ TEST_F(DriverCommands, TheDumpGivesRoomPixelsAndTheViewsOriginsThatTurnThemIntoS
       << err;
 }
 
+// A type that draws its own frame declares the box its taps land in: the
+// runtime's presses and releases, the dump and tapobj all go by it.
+TEST_F(DriverCommands, ATypeWithoutASpriteTakesTapsOnTheBoxItDeclares) {
+  reg.object<Scripted>("t_panel").box(0, 0, 99, 49);
+  place("R_first", "t_panel", 40, 200);
+  hooks()["t_panel"].press = [](Runtime&, Instance& i) { static_cast<Scripted&>(i).a += 1; };
+  hooks()["t_panel"].release = [](Runtime&, Instance& i) { static_cast<Scripted&>(i).b += 1; };
+  start();
+  std::string out, err;
+  EXPECT_EQ(run("tap 139 249\ntap 140 249\ntap 139 250\ntap 40 200\ntapobj t_panel\ndump\n", &out, &err), 0) << err;
+  const auto panel = nlohmann::json::parse(out)["instances"][0];
+  EXPECT_EQ(panel["bbox"], (nlohmann::json{40, 200, 139, 249}));
+  EXPECT_EQ(panel["fields"]["a"], 3);
+  EXPECT_EQ(panel["fields"]["b"], 3);
+  EXPECT_EQ(rt().at_point("t_panel", 90, 225), rt().find("t_panel"));
+}
+
 TEST_F(DriverCommands, AFailedExpectStopsTheScriptAndSaysWhy) {
   start();
   std::string err;

@@ -3,6 +3,8 @@
 // lost to the ratman of the prison.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "combat_fixture.hpp"
 #include "game/colours.hpp"
 #include "game/combat/damage_calculators.hpp"
@@ -213,6 +215,25 @@ TEST_F(CombatRoom, TheControllerJudgesEachFrameOnItsOwnResults) {
   EXPECT_EQ(g().combat_helper, 0);
 }
 
+// So that it judges, before anything of the fight steps, what the frame
+// before left: only what came along from the map stands before it.
+TEST_F(CombatRoom, TheControllerStepsBeforeEverythingOfTheFight) {
+  enter(1);
+  frames(1);
+  start();
+  frames(30);
+  ASSERT_TRUE(rt().exists("o_ratman_comb"));
+  bool seen = false;
+  for (const auto& up : rt().instances()) {
+    if (up->object_name() == "o_combat_starter") {
+      seen = true;
+      break;
+    }
+    EXPECT_TRUE(up->persistent) << up->object_name() << " steps before the controller";
+  }
+  EXPECT_TRUE(seen);
+}
+
 TEST_F(CombatRoom, APressOnTheVictoryMessagesPlacePaysOnceAndGoesBackWhenItEnds) {
   g().lp = 0;
   enter(6);
@@ -236,12 +257,15 @@ TEST_F(CombatRoom, APressOnTheVictoryMessagesPlacePaysOnceAndGoesBackWhenItEnds)
   EXPECT_EQ(rt().room(), "L_1");
   EXPECT_EQ(g().lp, 8);
 
-  // A press outside the frame does nothing.
+  // A press outside the frame does nothing. The frame is its box, in the
+  // dump as for taps.
   g().combat_helper = 0;  // no window here to take it
   enter(1);
   frames(1);
   ctl().e_hp = 0;
   frames(2);
+  for (const auto& in : drv().dump()["instances"])
+    if (in["object"] == "o_victory_msg") { EXPECT_EQ(in["bbox"], (nlohmann::json{55, 229, 304, 368})); }
   run("tap 50 300\ntap 180 225\ntap 310 300\ntap 180 372\nwait 10");
   EXPECT_EQ(rt().room(), "Combat_Room");
   EXPECT_EQ(g().combat_helper, 0);
@@ -282,6 +306,30 @@ TEST_F(FightEntry, AnEnemyNumberOutsideTheTableGoesBackAtOnceWithNothingWonAndTh
   EXPECT_NE(rt().get(rat), nullptr);
 }
 
+// A damaged save: no enemy to fight and no map to go back to.
+TEST_F(CombatRoom, AnEnemyNumberOutsideTheTableWithNoMapToGoBackToLeadsToTheMainMenu) {
+  ASSERT_TRUE(has_file("1"));
+  const auto saved = [&] {
+    std::ifstream in(dir.path() / "1", std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const std::string before = saved();
+  AllowLog allow("no enemy numbered");
+  for (double bad : {0.0, 46.0}) {
+    SCOPED_TRACE(bad);
+    g().enemy = bad;
+    g().position = "L_gone";
+    rt().goto_room("Combat_Room");
+    frames(1);
+    ASSERT_EQ(rt().room(), "Combat_Room");
+    frames(1);
+    EXPECT_EQ(rt().room(), "Main_Menu");
+    EXPECT_FALSE(audio().playing(rt().assets().sound("mus_combat_A")));
+  }
+  EXPECT_EQ(allow.seen(), 2);
+  EXPECT_EQ(saved(), before);
+}
+
 // From the cell of the prison to the first ratman, and a fight in which the
 // hero only watches.
 TEST_F(CombatRoom, TheFirstRatmanStrikesEvery210FramesUntilTheHeroFalls) {
@@ -319,9 +367,13 @@ TEST_F(CombatRoom, TheFirstRatmanStrikesEvery210FramesUntilTheHeroFalls) {
     EXPECT_LE(dmg, 4);
     hp = g().cur_hp;
     hits.push_back(rt().frame_count() - start_frame);
-    if (hp >= 1) { EXPECT_TRUE(drawn_text("You were hit for " + n(dmg) + " damage!")); }
-    // The frame of the lethal hit is the last in the battle room.
-    EXPECT_EQ(rt().room(), hp < 1 ? "L_GO" : "Combat_Room");
+    // The lethal hit shows too; the game is lost at the end of the next frame.
+    EXPECT_TRUE(drawn_text("You were hit for " + n(dmg) + " damage!"));
+    EXPECT_EQ(rt().room(), "Combat_Room");
+    if (hp < 1) {
+      run("wait 1");
+      EXPECT_EQ(rt().room(), "L_GO");
+    }
   }
   ASSERT_EQ(rt().room(), "L_GO");
   ASSERT_GE(hits.size(), 13u);

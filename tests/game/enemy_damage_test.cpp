@@ -335,11 +335,14 @@ TEST_F(EnemyDamage, BoneShieldRaisesTheDefenceFromTheNextFrameFor239Frames) {
     EXPECT_EQ(count_of(new_sounds(), "snd_hex"), 1);
     EXPECT_EQ(ctl().e_def, base);
     EXPECT_TRUE(text_at(60, 52, "8"));
+    EXPECT_EQ(field_of("object.o_b_shield_eff.a"), bonus);
+    EXPECT_EQ(field_of("object.o_b_shield_eff.dur"), 8);
     frames(1);
     EXPECT_EQ(ctl().e_def, base + bonus);
     frames(238);
     EXPECT_EQ(ctl().e_def, base + bonus);
     EXPECT_TRUE(text_at(60, 52, "1"));
+    EXPECT_EQ(field_of("object.o_b_shield_eff.dur"), 1);
     frames(1);
     EXPECT_EQ(ctl().e_def, base);
     EXPECT_FALSE(rt().exists("o_b_shield_eff"));
@@ -354,6 +357,7 @@ TEST_F(EnemyDamage, TwoHexesRunSideBySideAndEachGivesBackItsOwn) {
   EXPECT_EQ(g().def, 1);
   EXPECT_EQ(g().mag, 1);
   EXPECT_TRUE(text_at(306, 408, "10"));
+  EXPECT_EQ(field_of("object.o_hav_hex.a"), 10);
   frames(30);
   rt().create("o_cpriest_a2", 0, 0);  // acts 70 frames later: 100 after the first
   frames(70);
@@ -362,6 +366,7 @@ TEST_F(EnemyDamage, TwoHexesRunSideBySideAndEachGivesBackItsOwn) {
   // The first ends 330 frames after it came, the second 100 frames later.
   frames(200);
   EXPECT_TRUE(text_at(306, 408, "0"));
+  EXPECT_EQ(field_of("object.o_hav_hex.a"), 0);
   EXPECT_EQ(g().att, -1);
   frames(30);
   EXPECT_EQ(g().att, 3);

@@ -315,4 +315,38 @@ TEST_F(HeroBlows, VampiricStrikeHealsAShareOfItsDamageShownEvenAtFullHitPoints) 
     }
 }
 
+// Through the controls, as a player fells an enemy: the blow's frame still
+// shows its mark and its text, and the fight is won in the next frame, where
+// nothing of it is drawn any more.
+TEST_F(HeroBlows, TheKillingBlowShowsItsMarkAndTextAndTheVictoryComesInTheNextFrame) {
+  struct Case {
+    const char* control;
+    double skill;  // 0: Attack
+    const char* calculator;
+    const char* mark;
+  } cases[] = {{"o_att_but_comb", 0, "o_pdmg", "spr_p_hit"}, {"o_skill_1_comb", 9, "o_pdmg_ms", "spr_p_mhit"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.calculator);
+    bar({{c.skill, 1}});
+    fight();
+    game::set_controls(rt(), true);
+    ctl().e_hp = 1;
+    hold(c.control);
+    for (int t = 0; t < 100 && !rt().exists(c.calculator); ++t) frames(1);
+    ASSERT_TRUE(rt().exists(c.calculator));
+    EXPECT_LT(ctl().e_hp, 1);
+    EXPECT_FALSE(rt().exists("o_victory_msg"));
+    const double dealt = field_of(std::string("object.") + c.calculator + ".aa");
+    EXPECT_TRUE(text_at(180, 320, "You hit for " + std::to_string(static_cast<int>(dealt)) + " damage!"));
+    EXPECT_EQ(times_drawn(c.mark), 1);
+    let_go();
+    frames(1);
+    EXPECT_TRUE(rt().exists("o_victory_msg"));
+    EXPECT_FALSE(drawn_text_containing("You hit for"));
+    EXPECT_EQ(times_drawn(c.mark), 0);
+    frames(1);
+    EXPECT_TRUE(text_at(180, 304, "Victory!"));
+  }
+}
+
 }  // namespace

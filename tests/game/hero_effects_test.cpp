@@ -49,6 +49,7 @@ TEST_F(HeroEffects, RockSkinRaisesTheDefenceFromTheFrameAfterTheCastForItsSecond
     EXPECT_EQ(g().def, t <= 149 ? 7 : 4) << t;
     if (t == 1) {
       EXPECT_TRUE(text_at(184, 408, "5"));
+      EXPECT_EQ(field_of("object.o_eff_pb_ss.dur"), 5);
       EXPECT_TRUE(drawn_sprite("spr_ss_ci"));
     }
     if (t == 149) { EXPECT_TRUE(text_at(184, 408, "1")); }
@@ -196,6 +197,7 @@ TEST_F(HeroEffects, TwoScrollsRunSideBySideEachForTenSeconds) {
   EXPECT_EQ(g().belt_slot[0], 0);
   EXPECT_EQ(count_of(new_sounds(), "snd_scroll"), 1);
   EXPECT_TRUE(text_at(60, 590, "10"));
+  EXPECT_EQ(field_of("object.o_prot_scroll_cslot.time"), 10);
   EXPECT_TRUE(drawn_sprite("spr_scroll_prot"));
   EXPECT_TRUE(drawn_sprite("spr_48_frame1"));
   frames(48);  // the second one 50 frames after the first

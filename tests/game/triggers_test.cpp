@@ -1,8 +1,12 @@
 // Map triggers and the four window kinds, on objects of the test's own: the
 // looks, the icon, taking the pulse, the stopped world, arming, buttons that
-// change the page, a question over a talk, pages and choices.
+// change the page, a question over a talk, pages and choices. And for every
+// object of the game that takes taps on itself, the box they land in.
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "game/map/map_windows.hpp"
 #include "game/world/windows.hpp"
 #include "map_sandbox.hpp"
 
@@ -370,6 +374,40 @@ TEST_F(Triggers, AnOpenTalkAndItsButtonsSurviveASaveAndLoad) {
   run("tapobj t_back\nwait 1");
   EXPECT_EQ(count_all("t_talk") + count_all("t_act2") + count_all("t_ask"), 0u);
   EXPECT_TRUE(player()->active());
+}
+
+// A press, a release on it or the pointer leaving it all go by its box, so
+// each such object has one: a sprite or mask with a box, or one its type
+// declares. Messages closed by a release anywhere need none, and the pad's
+// two shared press behaviours are never made themselves.
+class TapBoxes : public testing_support::GameTest {};
+
+TEST_F(TapBoxes, EveryObjectThatTakesTapsOnItselfHasABox) {
+  const eng::Registry& reg = rt().registry();
+  const std::set<std::string> never_made = {"o_bbutton_trans", "o_trans_par_ui1"};
+  for (const std::string& name : never_made) {
+    EXPECT_NE(reg.find_type(name), nullptr) << name;
+    for (const std::string& room : reg.room_order())
+      for (const eng::PlacedInstance& p : reg.find_room(room)->placed) EXPECT_NE(p.object, name) << room;
+  }
+  int checked = 0;
+  for (size_t i = 0; i < reg.type_count(); ++i) {
+    const eng::ObjectType& t = reg.type_at(static_cast<int>(i));
+    if (!(t.handlers & (eng::kOnPress | eng::kOnRelease | eng::kOnLeave)) || never_made.count(t.name)) continue;
+    const auto made = t.make();
+    if (const auto* m = dynamic_cast<const MapMessage*>(made.get()); m && !m->closes_on_itself()) continue;
+    ++checked;
+    bool boxed = !t.box.empty();
+    const std::string& picture = t.mask_name.empty() ? t.sprite_name : t.mask_name;
+    if (!boxed && !picture.empty()) {
+      if (const int s = rt().assets().sprite(picture); s >= 0) {
+        const eng::SpriteInfo& si = rt().assets().sprite_info(s);
+        boxed = si.bbox_right >= si.bbox_left && si.bbox_bottom >= si.bbox_top;
+      }
+    }
+    EXPECT_TRUE(boxed) << t.name << " takes taps but has no box for them";
+  }
+  EXPECT_GT(checked, 100);
 }
 
 }  // namespace

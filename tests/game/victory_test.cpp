@@ -24,7 +24,7 @@ class Victory : public CombatTest {
   }
   // A tap on the message and the frames until the map room is back.
   void tap_message() {
-    run("tap 180 300");
+    run("tapobj o_victory_msg");
     for (int i = 0; i < 5 && rt().room() == "Combat_Room"; ++i) frames(1);
     ASSERT_EQ(rt().room(), "L_1");
   }

@@ -43,6 +43,7 @@ class TimedBeltEffect : public TimedEffect {
     if (r.mark) show_mark(rt, r.mark, MarkSide::Enemy);
     return 10;
   }
+  std::string_view count_name() const override { return "time"; }
   void apply(eng::Runtime& rt) override { change(rt, 1); }
   void undo(eng::Runtime& rt) override { change(rt, -1); }
   bool ends_in_step() const override { return true; }

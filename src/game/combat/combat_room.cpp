@@ -76,6 +76,10 @@ void register_combat_room(eng::Registry& reg) {
 
   eng::RoomDef& room = reg.room("Combat_Room");
   room.background = 0x101020;
+  // The controller first: of the room's own instances it steps before all
+  // else of the fight, which is all made after it. Only what came along from
+  // the map (the hero's figure and its notices, none of which touch a fight)
+  // stands before it.
   room.place("o_combat_starter", 0, 0);
   room.place("o_music_combat", 0, 0);
   // Clear of where the encounter window's Fight and Cancel stood: Fight acts

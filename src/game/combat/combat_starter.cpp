@@ -1,6 +1,7 @@
 #include "game/combat/combat_starter.hpp"
 
 #include "engine/log.hpp"
+#include "engine/utf8.hpp"
 #include "game/combat/enemy_table.hpp"
 #include "game/combat/victory_msg.hpp"
 #include "game/shell/game_state.hpp"
@@ -26,7 +27,9 @@ void CombatStarter::on_create(eng::Runtime& rt) {
   g.mag = g.main_mag;
   const EnemyRow* r = enemy_row(g.enemy);
   if (!r) {
-    eng::log_line("Combat_Room: no enemy numbered " + whole_text(g.enemy) + "; back to '" + g.position + "'");
+    const std::string what = "Combat_Room: no enemy numbered " + whole_text(g.enemy);
+    if (rt.registry().find_room(g.position)) eng::log_line(what + "; back to '" + g.position + "'");
+    else eng::log_line(what + " and no map '" + eng::escaped(g.position, 64) + "' to go back to; to the main menu");
     no_enemy = 1;
     return;
   }
@@ -38,12 +41,14 @@ void CombatStarter::on_create(eng::Runtime& rt) {
   e_lp = r->stats.lp;
 }
 
-void CombatStarter::on_step_late(eng::Runtime& rt) {
+void CombatStarter::on_step(eng::Runtime& rt) {
   GameState& g = G(rt);
   if (no_enemy == 1) {
     // Nothing to fight and nothing won: the map as it was left, its window
-    // still open.
+    // still open. A damaged save that names no map either: rather than a
+    // battle that never starts, the main menu, the saved games untouched.
     if (rt.registry().find_room(g.position)) rt.goto_room(g.position);
+    else rt.restart();
     return;
   }
   if (e_hp > e_max_hp) e_hp = e_max_hp;
@@ -54,6 +59,11 @@ void CombatStarter::on_step_late(eng::Runtime& rt) {
     rt.deactivate_all({this});
     rt.goto_room("L_GO");
   }
+}
+
+void CombatStarter::on_step_late(eng::Runtime&) {
+  // A heal that landed in this frame's steps never shows above the maximum.
+  if (no_enemy != 1 && e_hp > e_max_hp) e_hp = e_max_hp;
 }
 
 void CombatStarter::on_draw(eng::Runtime& rt, const eng::ViewInfo&) {

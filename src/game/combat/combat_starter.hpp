@@ -1,6 +1,9 @@
 // The battle's controller o_combat_starter: the enemy's current values, which
 // everything that fights reads and changes; both stat rows and the portrait;
-// and, after every other step of a frame, the judgement of that frame.
+// and the judgement of the fight. It is the first of the battle room's own
+// instances, so its step judges what the frame before left before anything
+// else of the fight steps: the blow or hit that decides the fight is drawn in
+// its own frame, and the fight ends in the next.
 #pragma once
 
 #include "engine/registry.hpp"
@@ -18,6 +21,7 @@ class CombatStarter : public eng::Instance {
   void fields(eng::FieldVisitor& v) override;
 
   void on_create(eng::Runtime& rt) override;
+  void on_step(eng::Runtime& rt) override;
   void on_step_late(eng::Runtime& rt) override;
   void on_draw(eng::Runtime& rt, const eng::ViewInfo& view) override;
 };

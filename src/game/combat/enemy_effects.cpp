@@ -55,6 +55,7 @@ class BoneShield : public TimedEffect {
     a = R(0.5 * (c ? c->e_mag : 0));
     return 8;
   }
+  std::string_view count_name() const override { return "dur"; }
   double start_delay() const override { return 1; }
   void apply(eng::Runtime& rt) override { shield(rt, a); }
   void undo(eng::Runtime& rt) override { shield(rt, -a); }
@@ -84,6 +85,8 @@ class Hex : public TimedEffect {
     rt.play_sound("snd_hex");
     return 10;
   }
+  // The counter shown, 10 down to 0.
+  std::string_view count_name() const override { return "a"; }
   double last_count() const override { return 0; }
   void apply(eng::Runtime& rt) override { change(rt, -n()); }
   void undo(eng::Runtime& rt) override { change(rt, n()); }

@@ -71,6 +71,7 @@ class SkillEffect : public TimedEffect {
     if (r.sound) rt.play_sound(r.sound);
     return r.seconds[static_cast<size_t>(*p)] + R(g.mag * r.magic_to_seconds);
   }
+  std::string_view count_name() const override { return "dur"; }
   double start_delay() const override { return 1; }
   void apply(eng::Runtime& rt) override { change(rt, true); }
   void undo(eng::Runtime& rt) override { change(rt, false); }

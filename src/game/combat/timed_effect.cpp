@@ -12,17 +12,17 @@ constexpr double kFramesASecond = 30;
 }  // namespace
 
 void TimedEffect::fields(eng::FieldVisitor& v) {
-  v.field("left", left);
+  v.field(count_name(), count);
   v.field("anim", anim);
 }
 
 void TimedEffect::on_create(eng::Runtime& rt) {
-  const std::optional<double> count = begin(rt);
-  if (!count) {
+  const std::optional<double> start = begin(rt);
+  if (!start) {
     rt.destroy(*this);
     return;
   }
-  left = *count;
+  count = *start;
   if (start_delay() > 0) set_alarm(kTakeHold, start_delay());
   else apply(rt);
   set_alarm(kSecond, kFramesASecond);
@@ -34,7 +34,7 @@ void TimedEffect::on_alarm(eng::Runtime& rt, int index) {
     return;
   }
   if (index != kSecond) return;
-  left -= 1;
+  count -= 1;
   if (spent() && !ends_in_step()) {
     end(rt);
     return;
@@ -48,7 +48,7 @@ void TimedEffect::on_step(eng::Runtime& rt) {
 }
 
 void TimedEffect::draw_count(eng::Runtime& rt, std::string_view font, double x, double y, eng::Colour colour) const {
-  draw_centred(rt, font, x, y, whole_text(left), colour);
+  draw_centred(rt, font, x, y, whole_text(count), colour);
 }
 
 void TimedEffect::end(eng::Runtime& rt) {

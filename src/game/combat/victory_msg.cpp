@@ -11,8 +11,6 @@ namespace game {
 namespace {
 
 constexpr double kX = 55, kY = 229;
-// Where a press counts: the frame's place, whatever its picture's size.
-constexpr double kRight = 304, kBottom = 368;
 
 class VictoryMessage : public eng::Instance {
  public:
@@ -34,10 +32,7 @@ class VictoryMessage : public eng::Instance {
   }
   // Every frame the pointer is held down on it; the return waits until the
   // press has ended.
-  void on_step(eng::Runtime& rt) override {
-    const eng::PointerState& p = rt.pointer();
-    const double px = rt.pointer_room_x(), py = rt.pointer_room_y();
-    if (!p.down || px < kX || px > kRight || py < kY || py > kBottom) return;
+  void on_press(eng::Runtime& rt) override {
     G(rt).combat_helper = 1;
     rt.stop_all_sounds();
     set_alarm(1, 2.5);
@@ -73,6 +68,10 @@ void open_victory_message(eng::Runtime& rt, double lp) {
   rt.create_as<VictoryMessage>("o_victory_msg", kX, kY).lp = lp;
 }
 
-void register_victory_msg(eng::Registry& reg) { reg.object<VictoryMessage>("o_victory_msg").depth(-100); }
+void register_victory_msg(eng::Registry& reg) {
+  // A press counts on the frame's place, (55, 229) to (304, 368), whatever
+  // the size of its picture.
+  reg.object<VictoryMessage>("o_victory_msg").box(0, 0, 249, 139).depth(-100);
+}
 
 }  // namespace game

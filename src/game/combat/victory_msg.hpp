@@ -10,7 +10,8 @@
 
 namespace game {
 
-// Made by the controller in the frame in which the enemy falls.
+// Made by the controller in the first step that finds the enemy fallen: the
+// frame after the blow that felled it.
 void open_victory_message(eng::Runtime& rt, double lp);
 
 void register_victory_msg(eng::Registry& reg);

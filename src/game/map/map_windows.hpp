@@ -103,9 +103,10 @@ class MapMessage : public MapWindow {
   void on_draw(eng::Runtime& rt, const eng::ViewInfo& view) override;
   void on_release_anywhere(eng::Runtime& rt) override;
   void on_release(eng::Runtime& rt) override;
+  // Whether a tap closes it only on its frame (its mask) rather than anywhere.
+  virtual bool closes_on_itself() const { return false; }
 
  protected:
-  virtual bool closes_on_itself() const { return false; }
   virtual double arm_frames() const { return closes_on_itself() ? 2 : 1; }
   // Whether a tap counts now.
   virtual bool armed() const { return help == 1; }
