@@ -7,6 +7,7 @@
 #include "engine/log.hpp"
 #include "engine/regular_file.hpp"
 #include "platform/font_lookup.hpp"
+#include "platform/pixel_runs.hpp"
 #include "platform/text_layout.hpp"
 
 namespace plat {
@@ -20,6 +21,56 @@ void append_raw(std::string& s, const T& v) {
   char b[sizeof(T)];
   std::memcpy(b, &v, sizeof(T));
   s.append(b, sizeof(T));
+}
+
+// The glyphs of one line over their edge, in one picture that reaches a pixel
+// past them where the edge does. The edge is the glyphs in its colour a pixel
+// away: in all eight directions for an outline, right and below for a shadow.
+// The glyphs lie over it, so where they cover fully their pixels stay their
+// own. `dx`, `dy`: the picture's corner from the glyphs'.
+SurfacePtr with_edge(SurfacePtr glyphs, eng::TextEdge edge, eng::Colour colour, int& dx, int& dy) {
+  if (glyphs->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(glyphs.get()))
+    glyphs.reset(SDL_ConvertSurfaceFormat(glyphs.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+  if (!glyphs) return nullptr;
+  const int before = edge == eng::TextEdge::Outline ? 1 : 0;  // columns (and rows) added left (and above)
+  const int w = glyphs->w + before + 1, h = glyphs->h + before + 1;
+  SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+  if (!out) return glyphs;
+  dx = dy = -before;
+  const SDL_Surface* g = glyphs.get();
+  auto glyph = [&](int x, int y) -> Uint32 {  // at a picture pixel, clear outside the glyphs
+    x -= before;
+    y -= before;
+    return x < 0 || y < 0 || x >= g->w || y >= g->h ? 0 : pixel_row(g, y)[x];
+  };
+  const eng::Rgb e = eng::to_rgb(colour);
+  for (int y = 0; y < h; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch);
+    for (int x = 0; x < w; ++x) {
+      Uint32 edge_a = 0;
+      if (before == 0) {
+        edge_a = glyph(x - 1, y - 1) >> 24;
+      } else {
+        // The eight copies one over another.
+        Uint32 clear = 255;
+        for (int j = -1; j <= 1; ++j)
+          for (int i = -1; i <= 1; ++i)
+            if (i != 0 || j != 0) clear = clear * (255 - (glyph(x + i, y + j) >> 24)) / 255;
+        edge_a = 255 - clear;
+      }
+      const Uint32 px = glyph(x, y), a = px >> 24;
+      // The glyph over the edge, in 255ths of 255ths.
+      const Uint32 under = edge_a * (255 - a), total = a * 255 + under;
+      if (total == 0) {
+        row[x] = 0;
+        continue;
+      }
+      auto mix = [&](Uint32 mine, Uint32 theirs) { return (mine * a * 255 + theirs * under + total / 2) / total; };
+      row[x] = ((total + 127) / 255) << 24 | mix((px >> 16) & 0xFF, e.r) << 16 | mix((px >> 8) & 0xFF, e.g) << 8 |
+               mix(px & 0xFF, e.b);
+    }
+  }
+  return out;
 }
 
 }  // namespace
@@ -80,6 +131,8 @@ const TextPainter::Block* TextPainter::block(Font font, std::string_view text, c
   append_raw(key_, style.colour);
   append_raw(key_, wrap);
   append_raw(key_, style.literal);
+  append_raw(key_, style.edge);
+  if (style.edge != eng::TextEdge::None) append_raw(key_, style.edge_colour);
   key_.append(text);
   auto it = blocks_.find(key_);
   if (it != blocks_.end()) {
@@ -111,9 +164,11 @@ const TextPainter::Block* TextPainter::block(Font font, std::string_view text, c
     if (!s) continue;
     line.w = s->w;
     line.h = s->h;
+    if (style.edge != eng::TextEdge::None) s = with_edge(std::move(s), style.edge, style.edge_colour, line.dx, line.dy);
+    if (!s) continue;
     line.pic = canvas_.picture(std::move(s));
     b.width = std::max(b.width, line.w);
-    b.pixels += static_cast<size_t>(line.w) * static_cast<size_t>(line.h);
+    b.pixels += static_cast<size_t>(line.pic.w) * static_cast<size_t>(line.pic.h);
   }
   pixels_ += b.pixels;
   const Block* out = &blocks_.emplace(key_, std::move(b)).first->second;
@@ -198,7 +253,7 @@ void TextPainter::draw(Font font, std::string_view text, float x, float y, const
       float left = x;
       if (style.halign == eng::HAlign::Center) left -= line.w / 2.0f;
       if (style.halign == eng::HAlign::Right) left -= line.w;
-      canvas_.copy(line.pic, static_cast<int>(std::floor(left)), line_y, a);
+      canvas_.copy(line.pic, static_cast<int>(std::floor(left)) + line.dx, line_y + line.dy, a);
     }
     line_y += sep;
   }
