@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "engine/log.hpp"
 #include "engine/regular_file.hpp"
@@ -37,37 +38,45 @@ SurfacePtr with_edge(SurfacePtr glyphs, eng::TextEdge edge, eng::Colour colour, 
   SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
   if (!out) return glyphs;
   dx = dy = -before;
-  const SDL_Surface* g = glyphs.get();
-  auto glyph = [&](int x, int y) -> Uint32 {  // at a picture pixel, clear outside the glyphs
-    x -= before;
-    y -= before;
-    return x < 0 || y < 0 || x >= g->w || y >= g->h ? 0 : pixel_row(g, y)[x];
-  };
+  // The glyphs' coverage at each picture pixel, with a clear border a pixel
+  // wide round the picture so that every pixel has eight neighbours.
+  const int stride = w + 2;
+  std::vector<uint8_t> cover(static_cast<size_t>(stride * (h + 2)));
+  for (int y = 0; y < glyphs->h; ++y) {
+    const Uint32* in = pixel_row(glyphs.get(), y);
+    uint8_t* to = cover.data() + (y + before + 1) * stride + before + 1;
+    for (int x = 0; x < glyphs->w; ++x) to[x] = static_cast<uint8_t>(in[x] >> 24);
+  }
   const eng::Rgb e = eng::to_rgb(colour);
+  const Uint32 edge_rgb = Uint32{e.r} << 16 | Uint32{e.g} << 8 | e.b;
   for (int y = 0; y < h; ++y) {
     auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch);
-    for (int x = 0; x < w; ++x) {
-      Uint32 edge_a = 0;
+    const uint8_t* c = cover.data() + (y + 1) * stride + 1;
+    const Uint32* in = y >= before && y - before < glyphs->h ? pixel_row(glyphs.get(), y - before) : nullptr;
+    for (int x = 0; x < w; ++x, ++c) {
+      Uint32 edge_a;
       if (before == 0) {
-        edge_a = glyph(x - 1, y - 1) >> 24;
+        edge_a = c[-stride - 1];
       } else {
         // The eight copies one over another.
         Uint32 clear = 255;
-        for (int j = -1; j <= 1; ++j)
-          for (int i = -1; i <= 1; ++i)
-            if (i != 0 || j != 0) clear = clear * (255 - (glyph(x + i, y + j) >> 24)) / 255;
+        for (const int at : {-stride - 1, -stride, -stride + 1, -1, 1, stride - 1, stride, stride + 1})
+          if (c[at]) clear = clear * (255u - c[at]) / 255u;
         edge_a = 255 - clear;
       }
-      const Uint32 px = glyph(x, y), a = px >> 24;
-      // The glyph over the edge, in 255ths of 255ths.
-      const Uint32 under = edge_a * (255 - a), total = a * 255 + under;
-      if (total == 0) {
-        row[x] = 0;
-        continue;
+      const Uint32 a = *c;
+      if (a == 255) {
+        row[x] = in[x - before];
+      } else if (a == 0) {
+        row[x] = edge_a << 24 | edge_rgb;
+      } else {
+        // The glyph over the edge, in 255ths of 255ths.
+        const Uint32 px = in[x - before], under = edge_a * (255 - a), total = a * 255 + under;
+        auto mix = [&](int shift) {
+          return ((px >> shift & 0xFF) * a * 255 + (edge_rgb >> shift & 0xFF) * under + total / 2) / total << shift;
+        };
+        row[x] = (total + 127) / 255 << 24 | mix(16) | mix(8) | mix(0);
       }
-      auto mix = [&](Uint32 mine, Uint32 theirs) { return (mine * a * 255 + theirs * under + total / 2) / total; };
-      row[x] = ((total + 127) / 255) << 24 | mix((px >> 16) & 0xFF, e.r) << 16 | mix((px >> 8) & 0xFF, e.g) << 8 |
-               mix(px & 0xFF, e.b);
     }
   }
   return out;
