@@ -1,13 +1,15 @@
 // The game itself under load: the largest map room (or the one named on the
 // command line) with everything placed, stepped headless and drawn into the
-// software picture; a room switch and a save; then a game that has visited
-// every map room, saved and loaded.
+// software picture, also with a value of the top bar changing every frame; a
+// room switch and a save; then a game that has visited every map room, saved
+// and loaded.
 #include <cstdio>
 #include <filesystem>
 
 #include "bench_timer.hpp"
 #include "game/headless_game.hpp"
 #include "game/map/map_rooms.hpp"
+#include "game/shell/game_state.hpp"
 #include "platform/screenshot.hpp"
 
 int main(int argc, char** argv) {
@@ -49,6 +51,15 @@ int main(int argc, char** argv) {
   plat::Screenshotter shots(app.assets, app.assets_dir);
   bench::report_frame_rates(rt, shots, 3000, 500);
   std::string err;
+  // The same with the top bar's hit points changing every frame: their text
+  // is laid out, rendered and outlined afresh each time.
+  game::GameState& g = game::G(rt);
+  const double new_text_fps = bench::per_second([&] {
+    g.cur_hp = g.cur_hp >= 999 ? 1 : g.cur_hp + 1;
+    rt.frame();
+    shots.draw(rt.draw_list(), &err);
+  });
+  std::printf("  a new HUD text: %8.0f frames/s  (target 500)\n", new_text_fps);
 
   const double switch_ms = bench::milliseconds([&] {
     rt.goto_room("L_1");

@@ -14,6 +14,9 @@ struct TileMap;
 
 enum class HAlign : uint8_t { Left, Center, Right };
 enum class VAlign : uint8_t { Top, Middle, Bottom };
+// A one-pixel edge under a text's glyphs, in a colour of its own: all round
+// them, or only below and to the right of them (a drop shadow).
+enum class TextEdge : uint8_t { None, Outline, Shadow };
 
 struct DrawCmd {
   enum class Kind : uint8_t { Clip, Sprite, Rect, Text, Tiles };
@@ -22,6 +25,7 @@ struct DrawCmd {
   VAlign valign = VAlign::Top;
   bool outline = false;
   bool literal = false;  // text: '#' is drawn, not a line break
+  TextEdge edge = TextEdge::None;  // text
   int asset = -1;        // sprite or font index
   int frame = 0;
   int text = -1;  // index into DrawList::texts
@@ -31,6 +35,7 @@ struct DrawCmd {
   float wrap = -1, line_sep = -1;
   float fit = -1;  // text: the widest it may be drawn, -1 any
   Colour colour = kWhite;
+  Colour edge_colour = kBlack;  // text: its edge's colour
   const TileMap* tiles = nullptr;  // Tiles: the map; x, y: room point at the clip's top-left
   bool operator==(const DrawCmd&) const = default;
 };

@@ -844,6 +844,8 @@ void Runtime::draw_text(std::string_view font, double x, double y, std::string_v
   c.alpha = static_cast<float>(style.alpha);
   c.literal = style.literal;
   c.fit = static_cast<float>(style.fit);
+  c.edge = style.edge;
+  c.edge_colour = style.edge_colour;
   draw_list_.cmds.push_back(c);
 }
 

@@ -242,6 +242,9 @@ class Runtime {
     // The widest a one-line text may be drawn, -1 any: a wider one is drawn
     // smaller, and cut short with an ellipsis if it still does not fit.
     double fit = -1;
+    // A one-pixel edge under the glyphs, so that the text reads over any art.
+    TextEdge edge = TextEdge::None;
+    Colour edge_colour = kBlack;
   };
   void draw_text(std::string_view font, double x, double y, std::string_view text, Colour colour,
                  const TextStyle& style);

@@ -20,6 +20,22 @@ void draw_centred(eng::Runtime& rt, std::string_view font, double x, double y, s
   rt.draw_text(font, x, y, text, colour, st);
 }
 
+void draw_centred(eng::Runtime& rt, std::string_view font, double x, double y, std::string_view text,
+                  eng::Colour colour, eng::TextEdge edge) {
+  eng::Runtime::TextStyle st;
+  st.halign = eng::HAlign::Center;
+  st.valign = eng::VAlign::Middle;
+  st.edge = edge;
+  rt.draw_text(font, x, y, text, colour, st);
+}
+
+void draw_notice(eng::Runtime& rt, double x, double y, std::string_view text, eng::Colour colour) {
+  eng::Runtime::TextStyle st;
+  st.halign = eng::HAlign::Center;
+  st.edge = kOverMap;
+  rt.draw_text("font_picolo", x, y, text, colour, st);
+}
+
 void draw_name(eng::Runtime& rt, std::string_view font, double x, double y, std::string_view name,
                eng::Colour colour, double width) {
   eng::Runtime::TextStyle st;

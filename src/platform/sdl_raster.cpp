@@ -106,6 +106,8 @@ void Rasterizer::text(const eng::DrawCmd& c, const eng::DrawList& list) {
   style.fit = c.fit;
   style.colour = c.colour;
   style.alpha = c.alpha;
+  style.edge = c.edge;
+  style.edge_colour = c.edge_colour;
   text_.draw(font, list.texts[static_cast<size_t>(c.text)], c.x, c.y, style);
 }
 

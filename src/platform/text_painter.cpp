@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "engine/log.hpp"
 #include "engine/regular_file.hpp"
 #include "platform/font_lookup.hpp"
+#include "platform/pixel_runs.hpp"
 #include "platform/text_layout.hpp"
 
 namespace plat {
@@ -20,6 +22,64 @@ void append_raw(std::string& s, const T& v) {
   char b[sizeof(T)];
   std::memcpy(b, &v, sizeof(T));
   s.append(b, sizeof(T));
+}
+
+// The glyphs of one line over their edge, in one picture that reaches a pixel
+// past them where the edge does. The edge is the glyphs in its colour a pixel
+// away: in all eight directions for an outline, right and below for a shadow.
+// The glyphs lie over it, so where they cover fully their pixels stay their
+// own. `dx`, `dy`: the picture's corner from the glyphs'.
+SurfacePtr with_edge(SurfacePtr glyphs, eng::TextEdge edge, eng::Colour colour, int& dx, int& dy) {
+  if (glyphs->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(glyphs.get()))
+    glyphs.reset(SDL_ConvertSurfaceFormat(glyphs.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+  if (!glyphs) return nullptr;
+  const int before = edge == eng::TextEdge::Outline ? 1 : 0;  // columns (and rows) added left (and above)
+  const int w = glyphs->w + before + 1, h = glyphs->h + before + 1;
+  SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+  if (!out) return glyphs;
+  dx = dy = -before;
+  // The glyphs' coverage at each picture pixel, with a clear border a pixel
+  // wide round the picture so that every pixel has eight neighbours.
+  const int stride = w + 2;
+  std::vector<uint8_t> cover(static_cast<size_t>(stride * (h + 2)));
+  for (int y = 0; y < glyphs->h; ++y) {
+    const Uint32* in = pixel_row(glyphs.get(), y);
+    uint8_t* to = cover.data() + (y + before + 1) * stride + before + 1;
+    for (int x = 0; x < glyphs->w; ++x) to[x] = static_cast<uint8_t>(in[x] >> 24);
+  }
+  const eng::Rgb e = eng::to_rgb(colour);
+  const Uint32 edge_rgb = Uint32{e.r} << 16 | Uint32{e.g} << 8 | e.b;
+  for (int y = 0; y < h; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch);
+    const uint8_t* c = cover.data() + (y + 1) * stride + 1;
+    const Uint32* in = y >= before && y - before < glyphs->h ? pixel_row(glyphs.get(), y - before) : nullptr;
+    for (int x = 0; x < w; ++x, ++c) {
+      Uint32 edge_a;
+      if (before == 0) {
+        edge_a = c[-stride - 1];
+      } else {
+        // The eight copies one over another.
+        Uint32 clear = 255;
+        for (const int at : {-stride - 1, -stride, -stride + 1, -1, 1, stride - 1, stride, stride + 1})
+          if (c[at]) clear = clear * (255u - c[at]) / 255u;
+        edge_a = 255 - clear;
+      }
+      const Uint32 a = *c;
+      if (a == 255) {
+        row[x] = in[x - before];
+      } else if (a == 0) {
+        row[x] = edge_a << 24 | edge_rgb;
+      } else {
+        // The glyph over the edge, in 255ths of 255ths.
+        const Uint32 px = in[x - before], under = edge_a * (255 - a), total = a * 255 + under;
+        auto mix = [&](int shift) {
+          return ((px >> shift & 0xFF) * a * 255 + (edge_rgb >> shift & 0xFF) * under + total / 2) / total << shift;
+        };
+        row[x] = (total + 127) / 255 << 24 | mix(16) | mix(8) | mix(0);
+      }
+    }
+  }
+  return out;
 }
 
 }  // namespace
@@ -80,6 +140,8 @@ const TextPainter::Block* TextPainter::block(Font font, std::string_view text, c
   append_raw(key_, style.colour);
   append_raw(key_, wrap);
   append_raw(key_, style.literal);
+  append_raw(key_, style.edge);
+  if (style.edge != eng::TextEdge::None) append_raw(key_, style.edge_colour);
   key_.append(text);
   auto it = blocks_.find(key_);
   if (it != blocks_.end()) {
@@ -111,9 +173,11 @@ const TextPainter::Block* TextPainter::block(Font font, std::string_view text, c
     if (!s) continue;
     line.w = s->w;
     line.h = s->h;
+    if (style.edge != eng::TextEdge::None) s = with_edge(std::move(s), style.edge, style.edge_colour, line.dx, line.dy);
+    if (!s) continue;
     line.pic = canvas_.picture(std::move(s));
     b.width = std::max(b.width, line.w);
-    b.pixels += static_cast<size_t>(line.w) * static_cast<size_t>(line.h);
+    b.pixels += static_cast<size_t>(line.pic.w) * static_cast<size_t>(line.pic.h);
   }
   pixels_ += b.pixels;
   const Block* out = &blocks_.emplace(key_, std::move(b)).first->second;
@@ -198,7 +262,7 @@ void TextPainter::draw(Font font, std::string_view text, float x, float y, const
       float left = x;
       if (style.halign == eng::HAlign::Center) left -= line.w / 2.0f;
       if (style.halign == eng::HAlign::Right) left -= line.w;
-      canvas_.copy(line.pic, static_cast<int>(std::floor(left)), line_y, a);
+      canvas_.copy(line.pic, static_cast<int>(std::floor(left)) + line.dx, line_y + line.dy, a);
     }
     line_y += sep;
   }

@@ -1,5 +1,6 @@
 // Text with SDL_ttf: the faces by size and weight, and the rendered lines of
-// each text kept as pictures, so a text drawn again costs one copy a line.
+// each text kept as pictures, so a text drawn again costs one copy a line
+// (its edge, if any, is in the same picture).
 #pragma once
 
 #include <cstdint>
@@ -28,6 +29,10 @@ struct TextStyle {
   float fit = -1;        // one line at most this wide: smaller, then cut short; <= 0 any
   eng::Colour colour = eng::kWhite;
   float alpha = 1;
+  // A one-pixel edge under the glyphs; the glyphs and the layout stay as
+  // without it.
+  eng::TextEdge edge = eng::TextEdge::None;
+  eng::Colour edge_colour = eng::kBlack;
 };
 
 class TextPainter {
@@ -50,7 +55,8 @@ class TextPainter {
  private:
   struct Line {
     Picture pic;  // empty for an empty line
-    int w = 0, h = 0;
+    int w = 0, h = 0;  // of the glyphs, the edge not counted
+    int dx = 0, dy = 0;  // the picture's corner from the glyphs' (an edge reaches past them)
   };
   struct Block {
     std::vector<Line> lines;

@@ -45,6 +45,7 @@ TEST_F(Hazard, AShooterFiresOncePerPauseAndEachBoltHurtsOnceAndGoesWhenItsBurstH
   run("wait 1");
   EXPECT_EQ(rt().count("o_poison_bolt"), 0u);
   EXPECT_EQ(field("o_env_dmg_popup", "draw"), 1);
+  EXPECT_EQ(edge_of("1", "font_picolo"), eng::TextEdge::Outline);
   run("wait 19");
   EXPECT_NEAR(any("o_env_dmg_popup")->y, popup_y - 10, 1e-9);  // 20 frames shown
   EXPECT_EQ(g().cur_hp, 49);

@@ -3,6 +3,7 @@
 // rooms are played through their own taps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <optional>
@@ -594,6 +595,9 @@ TEST_F(Journal, HelpPagesCountTapsFromTheirThirdFrame) {
     const std::string page = std::string(topics[i]) + "_txt";
     EXPECT_TRUE(drawn_text(captions[i]));
     EXPECT_EQ(colour_of(captions[i]), 12632256u);
+    // Drawn once, over its own shadow.
+    EXPECT_EQ(std::count(rt().draw_list().texts.begin(), rt().draw_list().texts.end(), captions[i]), 1);
+    EXPECT_EQ(edge_of(captions[i]), eng::TextEdge::Shadow);
     const eng::Instance* button = rt().find(topics[i]);
     ASSERT_NE(button, nullptr);
     const std::string at = std::to_string(button->x + 148) + " " + std::to_string(button->y + 16);

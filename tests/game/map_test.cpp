@@ -109,6 +109,9 @@ TEST_F(Map, TheTopBarShowsHitPointsAndThePermanentAttributes) {
   EXPECT_TRUE(drawn_text("37"));
   EXPECT_TRUE(drawn_text("9"));
   EXPECT_FALSE(drawn_text("2"));
+  // Outlined, as every text drawn straight over the map.
+  EXPECT_EQ(edge_of("37"), eng::TextEdge::Outline);
+  EXPECT_EQ(edge_of("9"), eng::TextEdge::Outline);
 }
 
 TEST_F(Map, PassagesMoveTheHeroAndWriteTheKindOfPlace) {
@@ -208,6 +211,7 @@ TEST_F(Map, ANoticeSetInAScreenRoomShowsOnceBackOnTheMap) {
   g().quest_helper = 1;
   run("wait 3\nexpect count.o_quest_updated == 0\ntapobj o_butt_eq_back\nwait 2\nexpect count.o_quest_updated == 1");
   EXPECT_EQ(g().quest_helper, 0);
+  EXPECT_EQ(edge_of("Quest"), eng::TextEdge::Outline);
 }
 
 class Menu : public Map {
@@ -225,6 +229,7 @@ TEST_F(Menu, SaveReturnsToTheMapAndSaysGameSaved) {
   EXPECT_TRUE(player()->visible);
   EXPECT_TRUE(rt().exists("o_saved_txt"));
   EXPECT_EQ(drv().value("object.o_saved_txt.failed"), nlohmann::json(false));
+  EXPECT_EQ(edge_of("Game Saved!"), eng::TextEdge::Outline);
   EXPECT_TRUE(played("snd_save"));
   const std::string bytes = saved();
   EXPECT_EQ(bytes.find("o_save\x00", 0, 7), std::string::npos);
@@ -243,7 +248,7 @@ TEST_F(Menu, AFailedSaveSaysSoAndKeepsTheOldSave) {
   EXPECT_EQ(drv().value("object.o_saved_txt.failed"), nlohmann::json(true));
   EXPECT_FALSE(played("snd_save"));
   run("wait 1");
-  EXPECT_TRUE(drawn_text("Save Failed!"));
+  EXPECT_EQ(edge_of("Save Failed!"), eng::TextEdge::Outline);
   EXPECT_EQ(saved(), before);
 }
 

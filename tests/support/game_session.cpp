@@ -174,6 +174,15 @@ bool GameTest::drawn_text_containing(const std::string& part) {
   return false;
 }
 
+std::optional<eng::TextEdge> GameTest::edge_of(const std::string& text, const std::string& font) {
+  const eng::DrawList& dl = rt_->draw_list();
+  for (const auto& c : dl.cmds)
+    if (c.kind == eng::DrawCmd::Kind::Text && dl.texts[static_cast<size_t>(c.text)] == text &&
+        (font.empty() || rt_->assets().font_info(c.asset).name == font))
+      return c.edge;
+  return std::nullopt;
+}
+
 int GameTest::times_drawn(const std::string& sprite) {
   int n = 0;
   for (const auto& c : rt_->draw_list().cmds)

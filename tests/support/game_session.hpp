@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/driver.hpp"
@@ -61,6 +62,9 @@ class GameTest : public ::testing::Test {
   // What the last frame drew, and what has played.
   bool drawn_text(const std::string& text);
   bool drawn_text_containing(const std::string& part);
+  // The edge the last frame drew the text with (in that font, if one is
+  // named) the first time it drew it; none when it did not draw it.
+  std::optional<eng::TextEdge> edge_of(const std::string& text, const std::string& font = "");
   // How often the last frame drew the sprite.
   int times_drawn(const std::string& sprite);
   bool drawn_sprite(const std::string& sprite);

@@ -62,8 +62,7 @@ class TopicButton : public eng::Instance {
   void on_draw(eng::Runtime& rt, const eng::ViewInfo&) override {
     rt.draw_sprite("spr_q_slot", 0, x, y);
     // Silver on the light strip reads only with a shadow under it.
-    draw_centred(rt, "font_msg_3", x + 149, y + 17, row().caption, eng::kBlack);
-    draw_centred(rt, "font_msg_3", x + 148, y + 16, row().caption, kSilver);
+    draw_centred(rt, "font_msg_3", x + 148, y + 16, row().caption, kSilver, eng::TextEdge::Shadow);
   }
   void on_release(eng::Runtime& rt) override {
     rt.play_sound("snd_page_1");

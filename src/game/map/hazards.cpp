@@ -99,9 +99,7 @@ class DamagePopup : public eng::Instance {
   }
   void on_draw(eng::Runtime& rt, const eng::ViewInfo& view) override {
     if (draw != 1 || view.index != 1) return;
-    eng::Runtime::TextStyle st;
-    st.halign = eng::HAlign::Center;
-    rt.draw_text("font_picolo", x, y, whole_text(dmg), kRed, st);
+    draw_notice(rt, x, y, whole_text(dmg), kRed);
   }
 };
 

@@ -137,7 +137,8 @@ class TopBar : public eng::Instance {
     const double values[] = {g.cur_hp, g.main_att, g.main_def, g.main_mag};
     for (int i = 0; i < 4; ++i) {
       rt.draw_sprite(kStatLooks[i].icon, 0, view.x + 1 + 50 * i, view.y + 1);
-      draw_centred(rt, "font_mainUI", view.x + 30 + 50 * i, view.y + 8, whole_text(values[i]), kStatLooks[i].colour);
+      draw_centred(rt, "font_mainUI", view.x + 30 + 50 * i, view.y + 8, whole_text(values[i]), kStatLooks[i].colour,
+                   kOverMap);
     }
   }
 };

@@ -72,9 +72,7 @@ class QuestNotice : public eng::Instance {
   void on_alarm(eng::Runtime& rt, int) override { rt.destroy(*this); }
   void on_draw(eng::Runtime& rt, const eng::ViewInfo&) override {
     if (!rt.view_enabled(1)) return;  // only in map rooms
-    eng::Runtime::TextStyle st;
-    st.halign = eng::HAlign::Center;
-    rt.draw_text("font_picolo", x, y, "Quest", kLime, st);
+    draw_notice(rt, x, y, "Quest", kLime);
   }
 };
 

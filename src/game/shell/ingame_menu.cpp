@@ -143,9 +143,7 @@ class SaveNow : public eng::Instance {
     void on_alarm(eng::Runtime& rt, int) override { rt.destroy(*this); }
     void on_draw(eng::Runtime& rt, const eng::ViewInfo& view) override {
       if (view.index != 1) return;
-      eng::Runtime::TextStyle st;
-      st.halign = eng::HAlign::Center;
-      rt.draw_text("font_picolo", x, y, failed ? "Save Failed!" : "Game Saved!", failed ? kRed : kLime, st);
+      draw_notice(rt, x, y, failed ? "Save Failed!" : "Game Saved!", failed ? kRed : kLime);
     }
   };
 };
