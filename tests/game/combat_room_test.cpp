@@ -264,7 +264,8 @@ TEST_F(CombatRoom, APressOnTheVictoryMessagesPlacePaysOnceAndGoesBackWhenItEnds)
   frames(1);
   ctl().e_hp = 0;
   frames(2);
-  for (const auto& in : drv().dump()["instances"])
+  const nlohmann::json dump = drv().dump();
+  for (const auto& in : dump["instances"])
     if (in["object"] == "o_victory_msg") { EXPECT_EQ(in["bbox"], (nlohmann::json{55, 229, 304, 368})); }
   run("tap 50 300\ntap 180 225\ntap 310 300\ntap 180 372\nwait 10");
   EXPECT_EQ(rt().room(), "Combat_Room");
