@@ -5,12 +5,12 @@
 #include "game/combat/by_rank.hpp"
 #include "game/combat/hit_marks.hpp"
 #include "game/combat/player_actions.hpp"
+#include "game/core/game_state.hpp"
+#include "game/core/ui.hpp"
 #include "game/items/combat_belt.hpp"
 #include "game/items/item_catalogue.hpp"
-#include "game/shell/game_state.hpp"
 #include "game/skills/skill_drawing.hpp"
 #include "game/skills/skill_table.hpp"
-#include "game/ui.hpp"
 
 namespace game {
 namespace {

@@ -16,9 +16,9 @@
 #include "game/combat/player_blows.hpp"
 #include "game/combat/skill_effects.hpp"
 #include "game/combat/victory_msg.hpp"
-#include "game/shell/game_state.hpp"
-#include "game/shell/music_volume.hpp"
-#include "game/ui.hpp"
+#include "game/core/game_state.hpp"
+#include "game/core/music_volume.hpp"
+#include "game/core/ui.hpp"
 
 namespace game {
 namespace {

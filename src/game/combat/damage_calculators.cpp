@@ -7,8 +7,8 @@
 #include "game/combat/combat_controls.hpp"
 #include "game/combat/combat_starter.hpp"
 #include "game/combat/hit_marks.hpp"
-#include "game/shell/game_state.hpp"
-#include "game/ui.hpp"
+#include "game/core/game_state.hpp"
+#include "game/core/ui.hpp"
 
 namespace game {
 namespace {

@@ -1,8 +1,8 @@
 #include "game/combat/hit_marks.hpp"
 
 #include "engine/numeric.hpp"
-#include "game/shell/game_state.hpp"
-#include "game/ui.hpp"
+#include "game/core/game_state.hpp"
+#include "game/core/ui.hpp"
 
 namespace game {
 namespace {

@@ -6,8 +6,8 @@
 #include "engine/runtime.hpp"
 #include "game/combat/charging_action.hpp"
 #include "game/combat/combat_controls.hpp"
-#include "game/shell/game_state.hpp"
-#include "game/ui.hpp"
+#include "game/core/game_state.hpp"
+#include "game/core/ui.hpp"
 
 namespace game {
 namespace {

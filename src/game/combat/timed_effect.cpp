@@ -1,7 +1,7 @@
 #include "game/combat/timed_effect.hpp"
 
 #include "game/combat/fight_numbers.hpp"
-#include "game/ui.hpp"
+#include "game/core/ui.hpp"
 
 namespace game {
 namespace {

@@ -1,7 +1,7 @@
 #include "game/combat/victory_effects.hpp"
 
 #include "game/combat/enemy_table.hpp"
-#include "game/journal/quest_table.hpp"
+#include "game/core/quest_table.hpp"
 
 namespace game {
 namespace victory {

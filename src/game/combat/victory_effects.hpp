@@ -4,7 +4,7 @@
 // victory message applies them.
 #pragma once
 
-#include "game/shell/game_state.hpp"
+#include "game/core/game_state.hpp"
 
 namespace game {
 

@@ -4,8 +4,8 @@
 #include "engine/utf8.hpp"
 #include "game/combat/enemy_table.hpp"
 #include "game/combat/victory_effects.hpp"
-#include "game/shell/game_state.hpp"
-#include "game/ui.hpp"
+#include "game/core/game_state.hpp"
+#include "game/core/ui.hpp"
 
 namespace game {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "game/core/game_state.hpp"
+#include "game/core/map_windows.hpp"
+#include "game/core/ui.hpp"
 #include "game/items/item_windows.hpp"
-#include "game/map/map_windows.hpp"
-#include "game/shell/game_state.hpp"
-#include "game/ui.hpp"
 
 namespace game {
 namespace {

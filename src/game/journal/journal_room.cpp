@@ -4,9 +4,9 @@
 // whose back buttons come back here.
 #include "game/journal/journal_room.hpp"
 
+#include "game/core/screen_room.hpp"
+#include "game/core/ui.hpp"
 #include "game/journal/quest_log.hpp"
-#include "game/screen_room.hpp"
-#include "game/ui.hpp"
 
 namespace game {
 namespace {

@@ -5,9 +5,9 @@
 #include "game/map/map_enemies.hpp"
 
 #include "game/combat/enemy_table.hpp"
+#include "game/core/game_state.hpp"
+#include "game/core/reach.hpp"
 #include "game/map/encounter.hpp"
-#include "game/map/reach.hpp"
-#include "game/shell/game_state.hpp"
 #include "game/world/scroll_quests.hpp"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "game/map/map_rooms.hpp"
 
 #include "engine/tiled.hpp"
-#include "game/map/map_view.hpp"
+#include "game/core/map_view.hpp"
 #include "game/map/quick_travel.hpp"
 #include "game/shell/loading.hpp"
 #include "game/world/lair.hpp"

@@ -5,12 +5,12 @@
 
 #include "engine/log.hpp"
 
-#include "game/map/confirm_box.hpp"
+#include "game/core/confirm_box.hpp"
+#include "game/core/game_state.hpp"
+#include "game/core/map_windows.hpp"
+#include "game/core/reach.hpp"
+#include "game/core/ui.hpp"
 #include "game/map/map_return.hpp"
-#include "game/map/map_windows.hpp"
-#include "game/map/reach.hpp"
-#include "game/shell/game_state.hpp"
-#include "game/ui.hpp"
 
 namespace game {
 namespace {

@@ -1,8 +1,8 @@
 #include "game/shell/loading.hpp"
 
-#include "game/shell/game_state.hpp"
-#include "game/shell/settings.hpp"
-#include "game/ui.hpp"
+#include "game/core/game_state.hpp"
+#include "game/core/settings.hpp"
+#include "game/core/ui.hpp"
 
 namespace game {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/numeric.hpp"
-#include "game/shell/game_state.hpp"
+#include "game/core/game_state.hpp"
 #include "game/skills/skill_table.hpp"
 #include "game/skills/skill_windows.hpp"
 

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "game/shell/game_state.hpp"
+#include "game/core/game_state.hpp"
+#include "game/core/stat_icons.hpp"
+#include "game/core/ui.hpp"
 #include "game/skills/action_bar.hpp"
 #include "game/skills/skill_table.hpp"
 #include "game/skills/skill_windows.hpp"
-#include "game/stat_icons.hpp"
-#include "game/ui.hpp"
 
 namespace game {
 namespace {

@@ -1,8 +1,8 @@
 #include "game/skills/skill_table.hpp"
 
 #include "engine/numeric.hpp"
-#include "game/colours.hpp"
-#include "game/ui.hpp"
+#include "game/core/colours.hpp"
+#include "game/core/ui.hpp"
 
 namespace game {
 namespace {

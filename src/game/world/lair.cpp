@@ -1,11 +1,11 @@
 #include "game/world/lair.hpp"
 
 #include "game/combat/enter_fight.hpp"
-#include "game/journal/quest_table.hpp"
-#include "game/map/confirm_box.hpp"
-#include "game/map/map_windows.hpp"
-#include "game/map/reach.hpp"
-#include "game/shell/game_state.hpp"
+#include "game/core/confirm_box.hpp"
+#include "game/core/game_state.hpp"
+#include "game/core/map_windows.hpp"
+#include "game/core/quest_table.hpp"
+#include "game/core/reach.hpp"
 
 namespace game {
 namespace {

@@ -3,14 +3,14 @@
 // crystals in the queen's chamber tell which way her threat ended.
 #include "game/world/scroll_quests.hpp"
 
+#include "game/core/game_state.hpp"
+#include "game/core/map_trigger.hpp"
+#include "game/core/map_windows.hpp"
+#include "game/core/quest_table.hpp"
+#include "game/core/ui.hpp"
 #include "game/items/item_catalogue.hpp"
 #include "game/items/item_places.hpp"
-#include "game/journal/quest_table.hpp"
 #include "game/map/encounter.hpp"
-#include "game/map/map_trigger.hpp"
-#include "game/map/map_windows.hpp"
-#include "game/shell/game_state.hpp"
-#include "game/ui.hpp"
 
 namespace game {
 namespace {

@@ -1,11 +1,11 @@
-#include "game/ui.hpp"
+#include "game/core/ui.hpp"
 
 #include <cmath>
 #include <cstdio>
 
 #include "engine/numeric.hpp"
 #include "engine/utf8.hpp"
-#include "game/shell/settings.hpp"
+#include "game/core/settings.hpp"
 
 namespace game {
 

@@ -1,8 +1,8 @@
-#include "game/journal/quest_table.hpp"
+#include "game/core/quest_table.hpp"
 
 #include <array>
 
-#include "game/ui.hpp"
+#include "game/core/ui.hpp"
 
 namespace game::quest {
 namespace {

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/runtime.hpp"
-#include "game/colours.hpp"
+#include "game/core/colours.hpp"
 
 namespace game {
 
