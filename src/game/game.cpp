@@ -74,10 +74,10 @@ std::vector<std::string> register_game(eng::Registry& reg, const std::filesystem
   register_items(reg);
   // The journal as far as the map needs it.
   register_tutorials(reg);
-  register_journal_room(reg);
+  eng::RoomDef& journal_room = register_journal_room(reg);
   // The skills.
   register_skill_room(reg);
-  register_quick_travel(reg);  // its icon stands in Journal_Room
+  register_quick_travel(reg, journal_room);  // its icon stands in Journal_Room
   // The journal's quest log, entries and help notes.
   register_quest_log(reg);
   register_journal_entries(reg);
@@ -100,9 +100,9 @@ std::vector<std::string> register_game(eng::Registry& reg, const std::filesystem
 
   if (more) more(reg);
 
-  std::vector<std::string> problems = reg.finalize();
   // The maps come last: they name the types above.
-  for (auto& p : register_map_rooms(reg, assets_dir)) problems.push_back(std::move(p));
+  std::vector<std::string> problems = register_map_rooms(reg, assets_dir);
+  for (auto& p : reg.finalize()) problems.push_back(std::move(p));
   return problems;
 }
 

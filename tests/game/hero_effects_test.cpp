@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "combat_fixture.hpp"
-#include "game/combat/combat_controls.hpp"
+#include "game/combat/control_switch.hpp"
 #include "game/core/colours.hpp"
 
 namespace {

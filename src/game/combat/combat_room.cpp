@@ -7,6 +7,7 @@
 #include "game/combat/belt_effects.hpp"
 #include "game/combat/combat_controls.hpp"
 #include "game/combat/combat_starter.hpp"
+#include "game/combat/control_switch.hpp"
 #include "game/combat/damage_calculators.hpp"
 #include "game/combat/enemy_actions.hpp"
 #include "game/combat/enemy_effects.hpp"
@@ -19,6 +20,7 @@
 #include "game/core/game_state.hpp"
 #include "game/core/music_volume.hpp"
 #include "game/core/ui.hpp"
+#include "game/core/whole_numbers.hpp"
 
 namespace game {
 namespace {

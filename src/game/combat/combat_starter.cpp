@@ -7,6 +7,7 @@
 #include "game/core/game_state.hpp"
 #include "game/core/stat_icons.hpp"
 #include "game/core/ui.hpp"
+#include "game/core/whole_numbers.hpp"
 
 namespace game {
 

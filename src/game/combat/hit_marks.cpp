@@ -3,6 +3,7 @@
 #include "engine/numeric.hpp"
 #include "game/core/game_state.hpp"
 #include "game/core/ui.hpp"
+#include "game/core/whole_numbers.hpp"
 
 namespace game {
 namespace {

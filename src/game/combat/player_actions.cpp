@@ -5,7 +5,7 @@
 #include "engine/numeric.hpp"
 #include "engine/runtime.hpp"
 #include "game/combat/charging_action.hpp"
-#include "game/combat/combat_controls.hpp"
+#include "game/combat/control_switch.hpp"
 #include "game/core/game_state.hpp"
 #include "game/core/ui.hpp"
 

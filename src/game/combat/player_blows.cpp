@@ -17,6 +17,7 @@
 #include "game/combat/hit_marks.hpp"
 #include "game/core/game_state.hpp"
 #include "game/core/ui.hpp"
+#include "game/core/whole_numbers.hpp"
 #include "game/skills/skill_table.hpp"
 
 namespace game {

@@ -2,6 +2,7 @@
 
 #include "game/combat/fight_numbers.hpp"
 #include "game/core/ui.hpp"
+#include "game/core/whole_numbers.hpp"
 
 namespace game {
 namespace {

@@ -1,7 +1,7 @@
 #include "game/core/game_state.hpp"
 
 #include "game/core/quest_table.hpp"
-#include "game/core/ui.hpp"
+#include "game/core/whole_numbers.hpp"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "game/core/ui.hpp"
+#include "game/core/whole_numbers.hpp"
 
 namespace game::quest {
 namespace {

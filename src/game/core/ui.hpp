@@ -43,10 +43,4 @@ class Button : public eng::Instance {
   virtual bool greyed(eng::Runtime&) const { return false; }
 };
 
-// A real as the whole number it shows on screen ("12").
-std::string whole_text(double v);
-
-// Whether a real is one of the whole numbers lo..hi; gives it back as an int.
-bool whole_in(double v, int lo, int hi, int* out = nullptr);
-
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "game/core/room_card.hpp"
 #include "game/core/ui.hpp"
+#include "game/core/whole_numbers.hpp"
 #include "game/items/item_catalogue.hpp"
 
 namespace game {

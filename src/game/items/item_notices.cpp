@@ -5,7 +5,8 @@
 #include "game/core/game_state.hpp"
 #include "game/core/map_windows.hpp"
 #include "game/core/ui.hpp"
-#include "game/items/item_windows.hpp"
+#include "game/core/whole_numbers.hpp"
+#include "game/items/card_groups.hpp"
 
 namespace game {
 namespace {

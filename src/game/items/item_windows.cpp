@@ -9,11 +9,13 @@
 #include "game/core/quest_table.hpp"
 #include "game/core/room_card.hpp"
 #include "game/core/ui.hpp"
+#include "game/core/whole_numbers.hpp"
+#include "game/items/card_groups.hpp"
 #include "game/items/item_card.hpp"
 #include "game/items/item_catalogue.hpp"
 #include "game/items/item_notices.hpp"
 #include "game/items/item_places.hpp"
-#include "game/items/slot_grid.hpp"
+#include "game/items/slot_family.hpp"
 
 namespace game {
 namespace {

@@ -5,6 +5,7 @@
 #include "game/core/game_state.hpp"
 #include "game/core/reach.hpp"
 #include "game/core/ui.hpp"
+#include "game/core/whole_numbers.hpp"
 #include "game/items/item_catalogue.hpp"
 #include "game/items/item_windows.hpp"
 

@@ -14,6 +14,7 @@
 #include "game/core/map_windows.hpp"
 #include "game/core/quest_table.hpp"
 #include "game/core/ui.hpp"
+#include "game/core/whole_numbers.hpp"
 
 namespace game {
 namespace {

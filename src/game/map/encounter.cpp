@@ -8,6 +8,7 @@
 #include "game/core/game_state.hpp"
 #include "game/core/map_windows.hpp"
 #include "game/core/ui.hpp"
+#include "game/core/whole_numbers.hpp"
 #include "game/map/encounter_source.hpp"
 
 namespace game {

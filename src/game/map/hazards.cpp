@@ -10,6 +10,7 @@
 #include "game/core/map_picture.hpp"
 #include "game/core/reach.hpp"
 #include "game/core/ui.hpp"
+#include "game/core/whole_numbers.hpp"
 
 namespace game {
 namespace {

@@ -7,6 +7,7 @@
 #include "game/core/map_windows.hpp"
 #include "game/core/stat_icons.hpp"
 #include "game/core/ui.hpp"
+#include "game/core/whole_numbers.hpp"
 #include "game/map/map_return.hpp"
 
 namespace game {

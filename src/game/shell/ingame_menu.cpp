@@ -3,6 +3,7 @@
 #include "game/core/game_state.hpp"
 #include "game/core/settings.hpp"
 #include "game/core/ui.hpp"
+#include "game/core/whole_numbers.hpp"
 #include "game/map/map_return.hpp"
 
 namespace game {

@@ -6,6 +6,7 @@
 #include "game/core/music_volume.hpp"
 #include "game/core/settings.hpp"
 #include "game/core/ui.hpp"
+#include "game/core/whole_numbers.hpp"
 
 namespace game {
 namespace {

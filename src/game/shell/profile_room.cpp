@@ -4,6 +4,7 @@
 #include "game/core/game_state.hpp"
 #include "game/core/settings.hpp"
 #include "game/core/ui.hpp"
+#include "game/core/whole_numbers.hpp"
 
 namespace game {
 namespace {

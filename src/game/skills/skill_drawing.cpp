@@ -5,6 +5,7 @@
 #include "game/core/game_state.hpp"
 #include "game/core/room_card.hpp"
 #include "game/core/ui.hpp"
+#include "game/core/whole_numbers.hpp"
 #include "game/skills/skill_table.hpp"
 
 namespace game {

@@ -62,14 +62,14 @@ class EndingYes : public ConfirmButton {
   }
 };
 
-}  // namespace
-
 void jungle_lair_setup(eng::Runtime& rt) {
   GameState& g = G(rt);
   g.main_q[quest::kEnemysTrail] = 2;
   g.main_q[quest::kChaosLair] = 1;
   g.quest_helper = 1;
 }
+
+}  // namespace
 
 void register_lair(eng::Registry& reg) {
   reg.object<EalethTrigger>("o_eal_activate").mask("spr_tile_mask").invisible().collides("o_Player").trait(&kTouchLook);
@@ -80,6 +80,7 @@ void register_lair(eng::Registry& reg) {
   reg.object<EndingYes>(kEndingOffer.yes).sprite("spr_butt_yes").depth(-1100);
   // No: back on the map, the captain's window closed; he asks again next time.
   register_no(reg, kEndingOffer.no, kNoClick);
+  reg.room_setup("L_jungle_lair", jungle_lair_setup);
 }
 
 }  // namespace game
