@@ -84,8 +84,6 @@ void register_skill_room(eng::Registry& reg) {
         .row(&r);
   reg.object<SectionTitles>("o_draws_sr");
   reg.object<BottomPanel>(kBottomPanel).depth(10);  // behind the bar places
-  register_skill_windows(reg);
-  register_action_bar(reg);
 
   eng::RoomDef& room = reg.room("Skill_Room");
   room.background = 0x201010;
