@@ -4,8 +4,8 @@
 #include <filesystem>
 
 #include "bench_timer.hpp"
+#include "game/core/game_state.hpp"
 #include "game/headless_game.hpp"
-#include "game/shell/game_state.hpp"
 #include "platform/screenshot.hpp"
 
 int main() {

@@ -7,9 +7,9 @@
 #include <filesystem>
 
 #include "bench_timer.hpp"
+#include "game/core/game_state.hpp"
 #include "game/headless_game.hpp"
 #include "game/map/map_rooms.hpp"
-#include "game/shell/game_state.hpp"
 #include "platform/screenshot.hpp"
 
 int main(int argc, char** argv) {

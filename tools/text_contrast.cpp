@@ -21,7 +21,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "game/colours.hpp"
+#include "game/core/colours.hpp"
 #include "game/headless_game.hpp"
 #include "game/map/map_rooms.hpp"
 #include "platform/image_file.hpp"

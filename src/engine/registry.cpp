@@ -1,5 +1,6 @@
 #include "engine/registry.hpp"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace eng {
@@ -22,9 +23,23 @@ RoomDef& Registry::room(std::string name, RoomKind kind) {
     slot->name = name;
     room_order_.push_back(name);
     if (first_room_.empty()) first_room_ = name;
+    if (auto it = room_setups_.find(name); it != room_setups_.end()) {
+      slot->creation_code = std::move(it->second);
+      room_setups_.erase(it);
+    }
   }
   slot->kind = kind;
   return *slot;
+}
+
+void Registry::room_setup(std::string name, std::function<void(Runtime&)> setup) {
+  if (RoomDef* def = find_room(name)) {
+    if (def->creation_code) setup_problems_.push_back("room " + name + ": a set-up for a room with creation code");
+    else def->creation_code = std::move(setup);
+    return;
+  }
+  if (!room_setups_.emplace(name, std::move(setup)).second)
+    setup_problems_.push_back("room " + name + ": two set-ups");
 }
 
 int Registry::path(std::string name, std::vector<std::pair<double, double>> points) {
@@ -33,7 +48,11 @@ int Registry::path(std::string name, std::vector<std::pair<double, double>> poin
 }
 
 std::vector<std::string> Registry::finalize() {
-  std::vector<std::string> problems;
+  std::vector<std::string> problems = setup_problems_;
+  std::vector<std::string> waiting;
+  for (const auto& [name, setup] : room_setups_) waiting.push_back(name);
+  std::sort(waiting.begin(), waiting.end());
+  for (const std::string& name : waiting) problems.push_back("room " + name + ": set up, but never defined");
   const size_t n = types_.size();
   for (auto& t : types_) {
     t->parent = nullptr;

@@ -2,6 +2,7 @@
 // the runtime starts.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -76,8 +77,15 @@ class Registry {
   RoomDef& room(std::string name, RoomKind kind = RoomKind::Fresh);
   int path(std::string name, std::vector<std::pair<double, double>> points);
 
-  // Links parents and collision targets; call once after registering.
-  // Returns the problems found (an unknown parent, a loop).
+  // The creation code of a room that another part of the game defines, maybe
+  // later (a map read once every type is known): it is given to the room when
+  // the room is defined, or at once when it already is.
+  void room_setup(std::string name, std::function<void(Runtime&)> setup);
+
+  // Links parents and collision targets; call once after registering the
+  // types and rooms. Returns the problems found (an unknown parent, a loop, a
+  // room set-up for a room that never came or that has creation code of its
+  // own).
   std::vector<std::string> finalize();
 
   const ObjectType* find_type(std::string_view name) const;
@@ -101,6 +109,9 @@ class Registry {
   std::unordered_map<std::string, int> type_ix_;
   std::unordered_map<std::string, std::unique_ptr<RoomDef>> rooms_;
   std::vector<std::string> room_order_;
+  // Set-ups waiting for their room, by room name.
+  std::unordered_map<std::string, std::function<void(Runtime&)>> room_setups_;
+  std::vector<std::string> setup_problems_;
   std::vector<PathDef> paths_;
   std::string first_room_;
 };

@@ -98,6 +98,33 @@ TEST_F(Rooms, KeptRoomsKeepTheirInstancesAndRunTheirSetUpOnce) {
   EXPECT_EQ(starts, 4);  // every entry starts the room
 }
 
+// A part of the game may give the set-up of a room that another part defines
+// later (the maps are read last); it runs as the room's creation code.
+TEST_F(Rooms, ASetUpGivenBeforeOrAfterItsRoomIsDefinedRunsAtItsCreation) {
+  std::vector<std::string> ran;
+  reg.room_setup("R_late", [&](Runtime& rt) { ran.push_back(rt.room()); });
+  reg.room_setup("R_other", [&](Runtime& rt) { ran.push_back(rt.room()); });
+  reg.room("R_late");
+  start();
+  rt().goto_room("R_late");
+  rt().frame();
+  rt().goto_room("R_other");
+  rt().frame();
+  EXPECT_EQ(ran, (std::vector<std::string>{"R_late", "R_other"}));
+}
+
+TEST_F(Rooms, ASetUpForARoomThatNeverComesOrHasItsOwnOrIsGivenTwiceIsAProblem) {
+  reg.find_room("R_kept")->creation_code = [](Runtime&) {};
+  reg.room_setup("R_kept", [](Runtime&) {});
+  reg.room_setup("R_never", [](Runtime&) {});
+  reg.room_setup("R_twice", [](Runtime&) {});
+  reg.room_setup("R_twice", [](Runtime&) {});
+  reg.room("R_twice");
+  EXPECT_EQ(reg.finalize(), (std::vector<std::string>{"room R_kept: a set-up for a room with creation code",
+                                                      "room R_twice: two set-ups",
+                                                      "room R_never: set up, but never defined"}));
+}
+
 TEST_F(Rooms, PersistentInstancesGoAlongWithTheirFieldsAlarmsAndSleep) {
   place("R_first", "t_hero", 48, 48);
   place("R_first", "t_a", 0, 0);

@@ -6,8 +6,8 @@
 #include <fstream>
 
 #include "combat_fixture.hpp"
-#include "game/colours.hpp"
 #include "game/combat/damage_calculators.hpp"
+#include "game/core/colours.hpp"
 #include "map_sandbox.hpp"
 #include "support/strict_log.hpp"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "combat_fixture.hpp"
-#include "game/combat/combat_controls.hpp"
+#include "game/combat/control_switch.hpp"
 #include "game/combat/damage_calculators.hpp"
 #include "game/combat/enemy_actions.hpp"
 #include "game/combat/enemy_effects.hpp"

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "combat_fixture.hpp"
-#include "game/colours.hpp"
-#include "game/combat/combat_controls.hpp"
+#include "game/combat/control_switch.hpp"
 #include "game/combat/damage_calculators.hpp"
+#include "game/core/colours.hpp"
 #include "support/strict_log.hpp"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "combat_fixture.hpp"
-#include "game/colours.hpp"
-#include "game/combat/combat_controls.hpp"
+#include "game/combat/control_switch.hpp"
+#include "game/core/colours.hpp"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "game/journal/quest_table.hpp"
+#include "game/core/quest_table.hpp"
 #include "platform/soft_canvas.hpp"
 #include "platform/text_painter.hpp"
 #include "support/game_session.hpp"

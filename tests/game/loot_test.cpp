@@ -5,8 +5,8 @@
 #include <set>
 #include <string>
 
+#include "game/core/quest_table.hpp"
 #include "game/items/item_catalogue.hpp"
-#include "game/journal/quest_table.hpp"
 #include "game/map/map_rooms.hpp"
 #include "map_sandbox.hpp"
 #include "support/own_field.hpp"

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/map/reach.hpp"
+#include "game/core/reach.hpp"
 #include "support/game_session.hpp"
 
 namespace testing_support {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/recording_audio.hpp"
-#include "game/colours.hpp"
+#include "game/core/colours.hpp"
 #include "game/game.hpp"
 #include "game/skills/skill_drawing.hpp"
 #include "game/skills/skill_table.hpp"

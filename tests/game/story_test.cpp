@@ -10,9 +10,9 @@
 #include <cstdlib>
 #include <iterator>
 
+#include "game/core/quest_table.hpp"
 #include "game/game.hpp"
 #include "game/items/item_catalogue.hpp"
-#include "game/journal/quest_table.hpp"
 #include "support/story_player.hpp"
 #include "support/strict_log.hpp"
 

@@ -6,7 +6,7 @@
 
 #include <set>
 
-#include "game/map/map_windows.hpp"
+#include "game/core/map_windows.hpp"
 #include "game/world/windows.hpp"
 #include "map_sandbox.hpp"
 

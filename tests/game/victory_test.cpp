@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "combat_fixture.hpp"
-#include "game/journal/quest_table.hpp"
+#include "game/core/quest_table.hpp"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "engine/tiled.hpp"
-#include "game/map/reach.hpp"
+#include "game/core/reach.hpp"
 #include "platform/image_file.hpp"
 #include "support/game_session.hpp"
 

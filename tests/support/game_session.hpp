@@ -11,7 +11,7 @@
 #include "engine/driver.hpp"
 #include "engine/recording_audio.hpp"
 #include "engine/runtime.hpp"
-#include "game/shell/game_state.hpp"
+#include "game/core/game_state.hpp"
 #include "support/temp_dir.hpp"
 
 namespace testing_support {

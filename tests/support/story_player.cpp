@@ -8,9 +8,9 @@
 #include "game/combat/charging_action.hpp"
 #include "game/combat/combat_starter.hpp"
 #include "game/combat/enemy_table.hpp"
+#include "game/core/reach.hpp"
 #include "game/items/item_catalogue.hpp"
 #include "game/items/item_places.hpp"
-#include "game/map/reach.hpp"
 #include "game/skills/skill_table.hpp"
 #include "support/own_field.hpp"
 

@@ -4,9 +4,9 @@
 #include "game/combat/enemy_actions.hpp"
 #include "game/combat/hit_marks.hpp"
 #include "game/combat/timed_effect.hpp"
+#include "game/core/game_state.hpp"
+#include "game/core/ui.hpp"
 #include "game/items/item_catalogue.hpp"
-#include "game/shell/game_state.hpp"
-#include "game/ui.hpp"
 
 namespace game {
 namespace {

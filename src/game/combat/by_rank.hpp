@@ -5,7 +5,7 @@
 #include <array>
 #include <optional>
 
-#include "game/ui.hpp"
+#include "game/core/whole_numbers.hpp"
 
 namespace game {
 

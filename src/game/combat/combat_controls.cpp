@@ -3,14 +3,16 @@
 #include "engine/numeric.hpp"
 #include "game/combat/belt_effects.hpp"
 #include "game/combat/by_rank.hpp"
+#include "game/combat/control_switch.hpp"
 #include "game/combat/hit_marks.hpp"
 #include "game/combat/player_actions.hpp"
+#include "game/core/game_state.hpp"
+#include "game/core/ui.hpp"
+#include "game/core/whole_numbers.hpp"
 #include "game/items/combat_belt.hpp"
 #include "game/items/item_catalogue.hpp"
-#include "game/shell/game_state.hpp"
 #include "game/skills/skill_drawing.hpp"
 #include "game/skills/skill_table.hpp"
-#include "game/ui.hpp"
 
 namespace game {
 namespace {
@@ -25,9 +27,8 @@ struct ButtonRow {
 constexpr ButtonRow kAttack{"can_att", "Attack", "o_attacking"};
 constexpr ButtonRow kBlock{"can_block", "Block", "o_blocking"};
 
-class FightButton : public eng::Instance {
+class FightButton : public SwitchedControl {
  public:
-  double on = 0;  // 1 while it can be used
   void fields(eng::FieldVisitor& v) override { v.field(row().flag, on); }
   // In every frame it is held, so a held button acts again as soon as the
   // controls come back.
@@ -56,17 +57,17 @@ constexpr SlotRow kBeltSlots[] = {{0, false}, {1, false}, {2, false}, {3, false}
 
 constexpr double kSecond = 30;  // frames
 
-class FightSlot : public eng::Instance {
+class FightSlot : public SwitchedControl {
  public:
-  double a = 0, active = 0, cooldown = 0;
+  double a = 0, cooldown = 0;
   void fields(eng::FieldVisitor& v) override {
     v.field("a", a);
-    v.field("active", active);
+    v.field("active", on);
     if (skill()) v.field("cooldown", cooldown);
   }
   void on_create(eng::Runtime&) override { a = type().row_as<SlotRow>().a; }
   void on_press(eng::Runtime& rt) override {
-    if (active != 1) return;
+    if (on != 1) return;
     if (skill()) cast(rt);
     else use(rt);
   }
@@ -78,12 +79,12 @@ class FightSlot : public eng::Instance {
   }
   void on_draw(eng::Runtime& rt, const eng::ViewInfo&) override {
     if (skill()) {
-      scr_sk_comb_slots_draw(rt, x, y, a, active, cooldown);
+      scr_sk_comb_slots_draw(rt, x, y, a, on, cooldown);
       if (cooldown > 0) draw_centred(rt, "font_msg", x + 24, y + 24, whole_text(cooldown), kRed);
       return;
     }
     rt.draw_sprite(sprite, 0, x, y);
-    scr_inv_comb_slots(rt, static_cast<int>(a), x, y, active == 1);
+    scr_inv_comb_slots(rt, static_cast<int>(a), x, y, on == 1);
   }
 
  private:
@@ -129,18 +130,6 @@ const ControlPlace kControlPlaces[10] = {
     {"o_inv_1_comb", 36, 566},     {"o_inv_2_comb", 116, 566},    {"o_inv_3_comb", 196, 566},
     {"o_inv_4_comb", 276, 566},
 };
-
-void set_controls(eng::Runtime& rt, bool on) {
-  const double v = on ? 1 : 0;
-  for (const char* b : {"o_att_but_comb", "o_bl_butt_comb"})
-    rt.with(b, [&](eng::Instance& in) {
-      if (auto* f = dynamic_cast<FightButton*>(&in)) f->on = v;
-    });
-  for (const char* group : {"o_sk_comb_par", "o_inv_comb_par"})
-    rt.with(group, [&](eng::Instance& in) {
-      if (auto* s = dynamic_cast<FightSlot*>(&in)) s->active = v;
-    });
-}
 
 void register_combat_controls(eng::Registry& reg) {
   reg.object<FightButton>("o_att_but_comb").sprite("spr_empty_button").row(&kAttack);

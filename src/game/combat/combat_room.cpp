@@ -3,22 +3,13 @@
 // of play here.
 #include "game/combat/combat_room.hpp"
 
-#include "game/combat/behaviours.hpp"
-#include "game/combat/belt_effects.hpp"
 #include "game/combat/combat_controls.hpp"
-#include "game/combat/combat_starter.hpp"
-#include "game/combat/damage_calculators.hpp"
-#include "game/combat/enemy_actions.hpp"
-#include "game/combat/enemy_effects.hpp"
+#include "game/combat/control_switch.hpp"
 #include "game/combat/enemy_table.hpp"
-#include "game/combat/hit_marks.hpp"
-#include "game/combat/player_actions.hpp"
-#include "game/combat/player_blows.hpp"
-#include "game/combat/skill_effects.hpp"
-#include "game/combat/victory_msg.hpp"
-#include "game/shell/game_state.hpp"
-#include "game/shell/music_volume.hpp"
-#include "game/ui.hpp"
+#include "game/core/game_state.hpp"
+#include "game/core/music_volume.hpp"
+#include "game/core/ui.hpp"
+#include "game/core/whole_numbers.hpp"
 
 namespace game {
 namespace {
@@ -59,20 +50,8 @@ class StartButton : public eng::Instance {
 }  // namespace
 
 void register_combat_room(eng::Registry& reg) {
-  register_combat_starter(reg);
   reg.object<CombatMusic>("o_music_combat").invisible();
   reg.object<StartButton>("o_start_but_comb").sprite("spr_empty_button");
-  register_combat_controls(reg);
-  register_behaviours(reg);
-  register_enemy_actions(reg);
-  register_enemy_effects(reg);
-  register_damage_calculators(reg);
-  register_player_actions(reg);
-  register_player_blows(reg);
-  register_skill_effects(reg);
-  register_belt_effects(reg);
-  register_hit_marks(reg);
-  register_victory_msg(reg);
 
   eng::RoomDef& room = reg.room("Combat_Room");
   room.background = 0x101020;

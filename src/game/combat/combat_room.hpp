@@ -4,10 +4,8 @@
 
 namespace game {
 
-// Combat_Room, the screen of one fight, and everything that fights in it:
-// the controller, the Start button and the ten controls, the enemies'
-// behaviours and actions, their effects, the damage calculators, the hit
-// marks and texts, and the victory message.
+// Combat_Room, the screen of one fight: its music and Start button, and the
+// room, which stands the controller and the ten controls in it.
 void register_combat_room(eng::Registry& reg);
 
 }  // namespace game

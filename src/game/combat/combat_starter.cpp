@@ -4,9 +4,10 @@
 #include "engine/utf8.hpp"
 #include "game/combat/enemy_table.hpp"
 #include "game/combat/victory_msg.hpp"
-#include "game/shell/game_state.hpp"
-#include "game/stat_icons.hpp"
-#include "game/ui.hpp"
+#include "game/core/game_state.hpp"
+#include "game/core/stat_icons.hpp"
+#include "game/core/ui.hpp"
+#include "game/core/whole_numbers.hpp"
 
 namespace game {
 

@@ -4,11 +4,12 @@
 #include <string>
 
 #include "engine/numeric.hpp"
-#include "game/combat/combat_controls.hpp"
 #include "game/combat/combat_starter.hpp"
+#include "game/combat/control_switch.hpp"
 #include "game/combat/hit_marks.hpp"
-#include "game/shell/game_state.hpp"
-#include "game/ui.hpp"
+#include "game/core/game_state.hpp"
+#include "game/core/ui.hpp"
+#include "game/core/whole_numbers.hpp"
 
 namespace game {
 namespace {

@@ -9,8 +9,8 @@
 #include "game/combat/enemy_effects.hpp"
 #include "game/combat/fight_numbers.hpp"
 #include "game/combat/hit_marks.hpp"
-#include "game/shell/game_state.hpp"
-#include "game/ui.hpp"
+#include "game/core/game_state.hpp"
+#include "game/core/ui.hpp"
 
 namespace game {
 namespace {

@@ -3,7 +3,7 @@
 #include <iterator>
 
 #include "game/combat/victory_effects.hpp"
-#include "game/ui.hpp"
+#include "game/core/whole_numbers.hpp"
 
 namespace game {
 namespace {

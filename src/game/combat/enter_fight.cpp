@@ -1,6 +1,6 @@
 #include "game/combat/enter_fight.hpp"
 
-#include "game/shell/game_state.hpp"
+#include "game/core/game_state.hpp"
 
 namespace game {
 

@@ -1,8 +1,9 @@
 #include "game/combat/hit_marks.hpp"
 
 #include "engine/numeric.hpp"
-#include "game/shell/game_state.hpp"
-#include "game/ui.hpp"
+#include "game/core/game_state.hpp"
+#include "game/core/ui.hpp"
+#include "game/core/whole_numbers.hpp"
 
 namespace game {
 namespace {

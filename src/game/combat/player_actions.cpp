@@ -5,9 +5,9 @@
 #include "engine/numeric.hpp"
 #include "engine/runtime.hpp"
 #include "game/combat/charging_action.hpp"
-#include "game/combat/combat_controls.hpp"
-#include "game/shell/game_state.hpp"
-#include "game/ui.hpp"
+#include "game/combat/control_switch.hpp"
+#include "game/core/game_state.hpp"
+#include "game/core/ui.hpp"
 
 namespace game {
 namespace {

@@ -15,9 +15,10 @@
 #include "game/combat/enemy_table.hpp"
 #include "game/combat/fight_numbers.hpp"
 #include "game/combat/hit_marks.hpp"
-#include "game/shell/game_state.hpp"
+#include "game/core/game_state.hpp"
+#include "game/core/ui.hpp"
+#include "game/core/whole_numbers.hpp"
 #include "game/skills/skill_table.hpp"
-#include "game/ui.hpp"
 
 namespace game {
 namespace {

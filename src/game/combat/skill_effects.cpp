@@ -8,9 +8,9 @@
 #include "game/combat/combat_starter.hpp"
 #include "game/combat/fight_numbers.hpp"
 #include "game/combat/timed_effect.hpp"
-#include "game/shell/game_state.hpp"
+#include "game/core/game_state.hpp"
+#include "game/core/ui.hpp"
 #include "game/skills/skill_table.hpp"
-#include "game/ui.hpp"
 
 namespace game {
 namespace {

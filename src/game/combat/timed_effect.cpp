@@ -1,7 +1,8 @@
 #include "game/combat/timed_effect.hpp"
 
 #include "game/combat/fight_numbers.hpp"
-#include "game/ui.hpp"
+#include "game/core/ui.hpp"
+#include "game/core/whole_numbers.hpp"
 
 namespace game {
 namespace {

@@ -1,7 +1,6 @@
 #include "game/combat/victory_effects.hpp"
 
-#include "game/combat/enemy_table.hpp"
-#include "game/journal/quest_table.hpp"
+#include "game/core/quest_table.hpp"
 
 namespace game {
 namespace victory {
@@ -71,21 +70,12 @@ const VictoryEffects kChaosDemon{[](GameState& g) {
 
 }  // namespace victory
 
-namespace {
-
-const VictoryEffects* effects_of(double enemy) {
-  const EnemyRow* r = enemy_row(enemy);
-  return r ? r->victory : nullptr;
+void apply_victory_when_shown(GameState& g, const VictoryEffects* v) {
+  if (v && v->when_shown) v->when_shown(g);
 }
 
-}  // namespace
-
-void apply_victory_when_shown(GameState& g, double enemy) {
-  if (const VictoryEffects* v = effects_of(enemy); v && v->when_shown) v->when_shown(g);
-}
-
-void apply_victory_when_paid(GameState& g, double enemy) {
-  if (const VictoryEffects* v = effects_of(enemy); v && v->when_paid) v->when_paid(g);
+void apply_victory_when_paid(GameState& g, const VictoryEffects* v) {
+  if (v && v->when_paid) v->when_paid(g);
 }
 
 }  // namespace game

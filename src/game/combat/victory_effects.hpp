@@ -4,7 +4,7 @@
 // victory message applies them.
 #pragma once
 
-#include "game/shell/game_state.hpp"
+#include "game/core/game_state.hpp"
 
 namespace game {
 
@@ -18,9 +18,9 @@ extern const VictoryEffects kSpiderQueen, kVirn, kNecromancer, kBat, kViperLeade
     kEaleth, kChaosDemon;
 }  // namespace victory
 
-// The effects of beating `enemy`, at either moment; nothing for an enemy
-// without any, or for a number that is no enemy.
-void apply_victory_when_shown(GameState& g, double enemy);
-void apply_victory_when_paid(GameState& g, double enemy);
+// The effects of a victory at either moment; nothing for an enemy without
+// any (nullptr).
+void apply_victory_when_shown(GameState& g, const VictoryEffects* v);
+void apply_victory_when_paid(GameState& g, const VictoryEffects* v);
 
 }  // namespace game

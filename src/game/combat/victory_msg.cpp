@@ -4,13 +4,21 @@
 #include "engine/utf8.hpp"
 #include "game/combat/enemy_table.hpp"
 #include "game/combat/victory_effects.hpp"
-#include "game/shell/game_state.hpp"
-#include "game/ui.hpp"
+#include "game/core/game_state.hpp"
+#include "game/core/ui.hpp"
+#include "game/core/whole_numbers.hpp"
 
 namespace game {
 namespace {
 
 constexpr double kX = 55, kY = 229;
+
+// What beating the enemy changes in the story, or nullptr: for an enemy
+// without any, or for a number that is no enemy.
+const VictoryEffects* victory_of(double enemy) {
+  const EnemyRow* r = enemy_row(enemy);
+  return r ? r->victory : nullptr;
+}
 
 class VictoryMessage : public eng::Instance {
  public:
@@ -25,7 +33,7 @@ class VictoryMessage : public eng::Instance {
     rt.stop_all_sounds();  // the combat music ends here
     GameState& g = G(rt);
     if (const EnemyRow* r = enemy_row(g.enemy)) rt.play_sound(r->sounds.death);
-    apply_victory_when_shown(g, g.enemy);
+    apply_victory_when_shown(g, victory_of(g.enemy));
     dr = 0;
     rt.deactivate_all({this});
     set_alarm(0, 1);
@@ -44,7 +52,7 @@ class VictoryMessage : public eng::Instance {
     }
     GameState& g = G(rt);
     g.lp += lp;
-    apply_victory_when_paid(g, g.enemy);
+    apply_victory_when_paid(g, victory_of(g.enemy));
     if (rt.registry().find_room(g.position)) {
       rt.goto_room(g.position);
       return;

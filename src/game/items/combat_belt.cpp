@@ -1,7 +1,7 @@
 #include "game/items/combat_belt.hpp"
 
+#include "game/core/game_state.hpp"
 #include "game/items/item_catalogue.hpp"
-#include "game/shell/game_state.hpp"
 
 namespace game {
 

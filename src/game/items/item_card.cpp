@@ -1,8 +1,9 @@
 #include "game/items/item_card.hpp"
 
+#include "game/core/room_card.hpp"
+#include "game/core/ui.hpp"
+#include "game/core/whole_numbers.hpp"
 #include "game/items/item_catalogue.hpp"
-#include "game/room_card.hpp"
-#include "game/ui.hpp"
 
 namespace game {
 

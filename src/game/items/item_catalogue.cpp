@@ -1,6 +1,6 @@
 #include "game/items/item_catalogue.hpp"
 
-#include "game/ui.hpp"
+#include "game/core/whole_numbers.hpp"
 
 namespace game {
 namespace {

@@ -6,7 +6,7 @@
 #include <span>
 
 #include "engine/rng.hpp"
-#include "game/shell/game_state.hpp"
+#include "game/core/game_state.hpp"
 
 namespace game {
 

@@ -2,10 +2,11 @@
 
 #include <string>
 
-#include "game/items/item_windows.hpp"
-#include "game/map/map_windows.hpp"
-#include "game/shell/game_state.hpp"
-#include "game/ui.hpp"
+#include "game/core/game_state.hpp"
+#include "game/core/map_windows.hpp"
+#include "game/core/ui.hpp"
+#include "game/core/whole_numbers.hpp"
+#include "game/items/card_groups.hpp"
 
 namespace game {
 namespace {

@@ -4,16 +4,18 @@
 #include <string>
 #include <vector>
 
-#include "game/armed_button.hpp"
+#include "game/core/armed_button.hpp"
+#include "game/core/game_state.hpp"
+#include "game/core/quest_table.hpp"
+#include "game/core/room_card.hpp"
+#include "game/core/ui.hpp"
+#include "game/core/whole_numbers.hpp"
+#include "game/items/card_groups.hpp"
 #include "game/items/item_card.hpp"
 #include "game/items/item_catalogue.hpp"
 #include "game/items/item_notices.hpp"
 #include "game/items/item_places.hpp"
-#include "game/items/slot_grid.hpp"
-#include "game/journal/quest_table.hpp"
-#include "game/room_card.hpp"
-#include "game/shell/game_state.hpp"
-#include "game/ui.hpp"
+#include "game/items/slot_family.hpp"
 
 namespace game {
 namespace {

@@ -20,12 +20,6 @@ namespace game {
 void open_item_window(eng::Runtime& rt, const char* window, double x, double y, double item, double a,
                       double value = 0);
 
-// The groups of the cards that a notice closes.
-inline constexpr const char* kInvWindowGroup = "o_inv_window_par";
-inline constexpr const char* kEqWindowGroup = "o_eq_window_par";
-inline constexpr const char* kLootCardGroup = "o_loot_card_par";
-inline constexpr const char* kTradeCardGroup = "o_trade_card_par";
-
 void register_item_windows(eng::Registry& reg);
 
 }  // namespace game

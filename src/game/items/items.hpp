@@ -1,6 +1,7 @@
-// Everything of the items the game registers: the catalogue's slot grid, the
-// item windows and notices, the loot sources of the map, and the three item
-// rooms Equip_Room, Loot_Room and Trade_Room.
+// items: the item catalogue and the rules of the three item arrays, the slot
+// grid, the item windows, cards and notices, the battle's belt, the loot
+// sources of the map, and the three item rooms Equip_Room, Loot_Room and
+// Trade_Room. It uses core only.
 #pragma once
 
 #include "engine/registry.hpp"

@@ -5,11 +5,11 @@
 // loot_item_helper; the map empties the source.
 #include "game/items/loot_room.hpp"
 
+#include "game/core/game_state.hpp"
+#include "game/core/ui.hpp"
 #include "game/items/item_catalogue.hpp"
 #include "game/items/item_notices.hpp"
 #include "game/items/item_windows.hpp"
-#include "game/shell/game_state.hpp"
-#include "game/ui.hpp"
 
 namespace game {
 namespace {

@@ -7,11 +7,11 @@
 
 #include <vector>
 
+#include "game/core/game_state.hpp"
+#include "game/core/map_windows.hpp"
+#include "game/core/quest_table.hpp"
+#include "game/core/reach.hpp"
 #include "game/items/item_catalogue.hpp"
-#include "game/journal/quest_table.hpp"
-#include "game/map/map_windows.hpp"
-#include "game/map/reach.hpp"
-#include "game/shell/game_state.hpp"
 
 namespace game {
 namespace {

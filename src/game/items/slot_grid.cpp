@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "game/core/game_state.hpp"
+#include "game/core/ui.hpp"
+#include "game/core/whole_numbers.hpp"
 #include "game/items/item_catalogue.hpp"
 #include "game/items/item_windows.hpp"
-#include "game/shell/game_state.hpp"
-#include "game/ui.hpp"
+#include "game/items/slot_family.hpp"
 
 namespace game {
 namespace {
@@ -40,15 +42,6 @@ std::string slot_name(const SlotRow& r) {
   return {};
 }
 
-const char* family_parent(SlotFamily f) {
-  switch (f) {
-    case SlotFamily::Equipment: return "o_eq_slot_par";
-    case SlotFamily::Inventory: return "o_inv_slot_par";
-    case SlotFamily::Belt: return "o_belt_slot_par";
-  }
-  return "";
-}
-
 // Whether the family's refresh knows the code: the inventory every code, the
 // worn places equipment, the belt potions and combat consumables.
 bool family_shows(SlotFamily f, double code) {
@@ -63,7 +56,7 @@ bool family_shows(SlotFamily f, double code) {
   return false;
 }
 
-class ItemSlot : public eng::Instance {
+class ItemSlot : public eng::Instance, public FamilySlot {
  public:
   double a = 0;
   double item = 0;  // the code it shows
@@ -94,7 +87,7 @@ class ItemSlot : public eng::Instance {
 
   // scr_invslot_trans1, scr_eqslot_trans1, scr_beltslot_trans1: the code of
   // its place, the belt's twins shown and handed on as their base codes.
-  void refresh(eng::Runtime& rt) {
+  void refresh(eng::Runtime& rt) override {
     const GameState& g = G(rt);
     const int i = row().a;
     double code = 0;
@@ -142,12 +135,6 @@ void make_slots(eng::Runtime& rt, const SlotRow (&rows)[N]) {
 }
 
 }  // namespace
-
-void refresh_slots(eng::Runtime& rt, SlotFamily family) {
-  for (const auto& up : rt.instances())
-    if (!up->destroyed() && up->is(family_parent(family)))
-      if (auto* s = dynamic_cast<ItemSlot*>(up.get())) s->refresh(rt);
-}
 
 void build_slot_grid(eng::Runtime& rt) {
   make_slots(rt, kEqSlots);

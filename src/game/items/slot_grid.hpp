@@ -9,12 +9,8 @@
 
 namespace game {
 
-enum class SlotFamily { Equipment, Inventory, Belt };
-
-// Slots never read their arrays by themselves: whoever changes an array
-// refreshes that array's slots in the same event.
-void refresh_slots(eng::Runtime& rt, SlotFamily family);
-// Makes the 25 slots at their places and refreshes them from the arrays.
+// Makes the 25 slots at their places and refreshes them from the arrays
+// (slot_family.hpp).
 void build_slot_grid(eng::Runtime& rt);
 
 void register_slot_grid(eng::Registry& reg);

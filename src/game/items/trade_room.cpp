@@ -2,11 +2,12 @@
 
 #include <array>
 
+#include "game/core/game_state.hpp"
+#include "game/core/reach.hpp"
+#include "game/core/ui.hpp"
+#include "game/core/whole_numbers.hpp"
 #include "game/items/item_catalogue.hpp"
 #include "game/items/item_windows.hpp"
-#include "game/map/reach.hpp"
-#include "game/shell/game_state.hpp"
-#include "game/ui.hpp"
 
 namespace game {
 namespace {

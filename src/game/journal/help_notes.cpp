@@ -4,8 +4,8 @@
 
 #include <iterator>
 
-#include "game/map/map_windows.hpp"
-#include "game/ui.hpp"
+#include "game/core/map_windows.hpp"
+#include "game/core/ui.hpp"
 
 namespace game {
 namespace {

@@ -4,9 +4,9 @@
 // whose back buttons come back here.
 #include "game/journal/journal_room.hpp"
 
+#include "game/core/screen_room.hpp"
+#include "game/core/ui.hpp"
 #include "game/journal/quest_log.hpp"
-#include "game/screen_room.hpp"
-#include "game/ui.hpp"
 
 namespace game {
 namespace {
@@ -56,13 +56,14 @@ class MenuButton : public Button {
 
 }  // namespace
 
-void register_journal_room(eng::Registry& reg) {
+eng::RoomDef& register_journal_room(eng::Registry& reg) {
   // The way back bottom left, clear of the quick-travel icon at the bottom right.
   eng::RoomDef& room = register_screen_room(reg, "Journal_Room", "Journal", 96, 596);
   for (const MenuRow& r : kMenu) {
     reg.object<MenuButton>(r.object).sprite("spr_empty_button").row(&r);
     room.place(r.object, 180, r.y);
   }
+  return room;
 }
 
 }  // namespace game

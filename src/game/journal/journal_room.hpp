@@ -6,7 +6,8 @@ namespace game {
 
 // Journal_Room, the journal's screen: "Quests" (the quest log, in place),
 // "Journal#Entries", "Tutorial#Notes", "Beastiary" and the way back to the
-// map. Call before the quick-travel icon is put into it.
-void register_journal_room(eng::Registry& reg);
+// map. Returns the room, for the folders above that put more into it (the
+// map's quick-travel icon).
+eng::RoomDef& register_journal_room(eng::Registry& reg);
 
 }  // namespace game

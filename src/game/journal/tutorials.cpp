@@ -1,10 +1,10 @@
 // Tutorial popups: one page each, over a stopped world, closed by a tap on it.
 #include "game/journal/tutorials.hpp"
 
-#include "game/map/map_windows.hpp"
-#include "game/map/reach.hpp"
-#include "game/shell/game_state.hpp"
-#include "game/ui.hpp"
+#include "game/core/game_state.hpp"
+#include "game/core/map_windows.hpp"
+#include "game/core/reach.hpp"
+#include "game/core/ui.hpp"
 
 namespace game {
 namespace {

@@ -1,8 +1,8 @@
 #include "game/map/area_titles.hpp"
 
 #include "engine/numeric.hpp"
-#include "game/map/reach.hpp"
-#include "game/ui.hpp"
+#include "game/core/reach.hpp"
+#include "game/core/ui.hpp"
 
 namespace game {
 namespace {

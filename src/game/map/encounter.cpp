@@ -5,10 +5,11 @@
 
 #include "game/combat/enemy_table.hpp"
 #include "game/combat/enter_fight.hpp"
+#include "game/core/game_state.hpp"
+#include "game/core/map_windows.hpp"
+#include "game/core/ui.hpp"
+#include "game/core/whole_numbers.hpp"
 #include "game/map/encounter_source.hpp"
-#include "game/map/map_windows.hpp"
-#include "game/shell/game_state.hpp"
-#include "game/ui.hpp"
 
 namespace game {
 namespace {

@@ -18,6 +18,15 @@ const char* enemy_window_text(double enemy);
 // enemy number, remembering the map enemy it came from.
 void open_encounter(eng::Runtime& rt, const char* window, double x, double y, double enemy, eng::InstId source);
 
+// What a map enemy whose row names a quest check makes in place of the
+// window: handed the enemy number and the map enemy, the check opens the
+// window of its choice.
+class EncounterCheck {
+ public:
+  virtual ~EncounterCheck() = default;
+  virtual void check(double enemy, eng::InstId source) = 0;
+};
+
 // scr_del_msg_e: releases the world, closes every message window, forgets
 // the enemy number and removes the instance that runs it.
 void close_encounter(eng::Runtime& rt, eng::Instance& runner);

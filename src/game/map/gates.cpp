@@ -2,11 +2,11 @@
 // every gate there for good. The statues only have something to say.
 #include "game/map/gates.hpp"
 
-#include "game/map/map_picture.hpp"
-#include "game/map/map_windows.hpp"
-#include "game/map/map_trigger.hpp"
-#include "game/map/reach.hpp"
-#include "game/shell/game_state.hpp"
+#include "game/core/game_state.hpp"
+#include "game/core/map_picture.hpp"
+#include "game/core/map_trigger.hpp"
+#include "game/core/map_windows.hpp"
+#include "game/core/reach.hpp"
 
 namespace game {
 namespace {

@@ -6,10 +6,11 @@
 #include <cstdio>
 #include <span>
 
-#include "game/map/map_picture.hpp"
-#include "game/map/reach.hpp"
-#include "game/shell/game_state.hpp"
-#include "game/ui.hpp"
+#include "game/core/game_state.hpp"
+#include "game/core/map_picture.hpp"
+#include "game/core/reach.hpp"
+#include "game/core/ui.hpp"
+#include "game/core/whole_numbers.hpp"
 
 namespace game {
 namespace {

@@ -3,11 +3,11 @@
 // key and leaves the open passage in the lock's place for good.
 #include "game/map/locks.hpp"
 
+#include "game/core/game_state.hpp"
+#include "game/core/map_trigger.hpp"
+#include "game/core/map_windows.hpp"
 #include "game/items/item_catalogue.hpp"
 #include "game/items/item_places.hpp"
-#include "game/map/map_trigger.hpp"
-#include "game/map/map_windows.hpp"
-#include "game/shell/game_state.hpp"
 
 namespace game {
 namespace {

@@ -5,10 +5,9 @@
 #include "game/map/map_enemies.hpp"
 
 #include "game/combat/enemy_table.hpp"
+#include "game/core/game_state.hpp"
+#include "game/core/reach.hpp"
 #include "game/map/encounter.hpp"
-#include "game/map/reach.hpp"
-#include "game/shell/game_state.hpp"
-#include "game/world/scroll_quests.hpp"
 
 namespace game {
 namespace {
@@ -47,7 +46,7 @@ class MapEnemy : public eng::Instance {
     // scr_e_step_icon
     if (take_pulse(rt, look, hero_in_reach(rt, *this, kSightLook))) {
       if (const char* check = row().map.quest_check) {
-        set_quest_check(rt.create(check, x, y), enemy, id());
+        if (auto* c = dynamic_cast<EncounterCheck*>(&rt.create(check, x, y))) c->check(enemy, id());
       } else {
         open_encounter(rt, "o_e_see_draw", x, y, enemy, id());
       }

@@ -1,10 +1,7 @@
 #include "game/map/map_rooms.hpp"
 
 #include "engine/tiled.hpp"
-#include "game/map/map_view.hpp"
-#include "game/map/quick_travel.hpp"
-#include "game/shell/loading.hpp"
-#include "game/world/lair.hpp"
+#include "game/core/map_view.hpp"
 
 namespace game {
 namespace {
@@ -81,9 +78,6 @@ std::vector<std::string> register_map_rooms(eng::Registry& reg, const std::files
     room.kind = eng::RoomKind::Kept;
     set_map_views(room);
   }
-  reg.find_room("L_1")->creation_code = start_new_game;
-  reg.find_room("L_jung_cave")->creation_code = jungle_cave_setup;
-  reg.find_room("L_jungle_lair")->creation_code = jungle_lair_setup;
   return problems;
 }
 

@@ -3,11 +3,12 @@
 // full-screen rooms, and the top bar.
 #include "game/map/pad.hpp"
 
+#include "game/core/game_state.hpp"
+#include "game/core/map_windows.hpp"
+#include "game/core/stat_icons.hpp"
+#include "game/core/ui.hpp"
+#include "game/core/whole_numbers.hpp"
 #include "game/map/map_return.hpp"
-#include "game/map/map_windows.hpp"
-#include "game/shell/game_state.hpp"
-#include "game/stat_icons.hpp"
-#include "game/ui.hpp"
 
 namespace game {
 namespace {

@@ -1,9 +1,9 @@
 #include "game/map/passages.hpp"
 
-#include "game/journal/quest_table.hpp"
-#include "game/map/map_windows.hpp"
-#include "game/map/reach.hpp"
-#include "game/shell/game_state.hpp"
+#include "game/core/game_state.hpp"
+#include "game/core/map_windows.hpp"
+#include "game/core/quest_table.hpp"
+#include "game/core/reach.hpp"
 
 namespace game {
 namespace {

@@ -1,9 +1,9 @@
 #include "game/map/player.hpp"
 
+#include "game/core/game_state.hpp"
+#include "game/core/ui.hpp"
 #include "game/map/encounter_source.hpp"
 #include "game/map/map_return.hpp"
-#include "game/shell/game_state.hpp"
-#include "game/ui.hpp"
 
 namespace game {
 namespace {

@@ -3,14 +3,13 @@
 // kind of place the hero is in; only open land (2) offers the trip.
 #include "game/map/quick_travel.hpp"
 
-#include "engine/log.hpp"
-
-#include "game/map/confirm_box.hpp"
+#include "game/core/confirm_box.hpp"
+#include "game/core/game_state.hpp"
+#include "game/core/map_windows.hpp"
+#include "game/core/reach.hpp"
+#include "game/core/ui.hpp"
+#include "game/core/whole_numbers.hpp"
 #include "game/map/map_return.hpp"
-#include "game/map/map_windows.hpp"
-#include "game/map/reach.hpp"
-#include "game/shell/game_state.hpp"
-#include "game/ui.hpp"
 
 namespace game {
 namespace {
@@ -148,11 +147,11 @@ class QtEnabled : public eng::Instance {
   }
 };
 
-}  // namespace
-
 void jungle_cave_setup(eng::Runtime& rt) { G(rt).trav_loc = 3; }
 
-void register_quick_travel(eng::Registry& reg) {
+}  // namespace
+
+void register_quick_travel(eng::Registry& reg, eng::RoomDef& journal) {
   reg.object<QuickTravelIcon>("o_q_tr_butt").sprite("spr_qt_icon").depth(-10);
   reg.object<Refusal>("o_qt_msg1").depth(-1000).row(&kNotYet);
   reg.object<Refusal>("o_qt_msg2").depth(-1000).row(&kFriendly);
@@ -162,10 +161,8 @@ void register_quick_travel(eng::Registry& reg) {
   reg.object<QtNo>("o_qt_no").sprite("spr_butt_no").depth(-1100);
   reg.object<QtEnabled>("o_qt_enabled").mask("spr_tile_mask").invisible().collides("o_Player").trait(&kTouchLook);
   // At the journal's bottom right, made anew each time the journal is shown.
-  if (eng::RoomDef* journal = reg.find_room("Journal_Room"))
-    journal->placed.push_back({"o_q_tr_butt", 288, 568, 1, 1, {}});
-  else
-    eng::fault("quick travel: no room named Journal_Room to put its icon in");
+  journal.place("o_q_tr_butt", 288, 568);
+  reg.room_setup("L_jung_cave", jungle_cave_setup);
 }
 
 }  // namespace game

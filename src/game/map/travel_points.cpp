@@ -2,9 +2,9 @@
 // with the question still drawn until then; no only closes the question.
 #include "game/map/travel_points.hpp"
 
-#include "game/map/confirm_box.hpp"
-#include "game/map/map_trigger.hpp"
-#include "game/world/journeys.hpp"
+#include "game/core/confirm_box.hpp"
+#include "game/core/map_trigger.hpp"
+#include "game/map/journeys.hpp"
 
 namespace game {
 namespace {

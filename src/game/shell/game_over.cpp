@@ -1,6 +1,6 @@
 #include "game/shell/game_over.hpp"
 
-#include "game/ui.hpp"
+#include "game/core/ui.hpp"
 
 namespace game {
 namespace {

@@ -1,9 +1,10 @@
 #include "game/shell/ingame_menu.hpp"
 
+#include "game/core/game_state.hpp"
+#include "game/core/settings.hpp"
+#include "game/core/ui.hpp"
+#include "game/core/whole_numbers.hpp"
 #include "game/map/map_return.hpp"
-#include "game/shell/game_state.hpp"
-#include "game/shell/settings.hpp"
-#include "game/ui.hpp"
 
 namespace game {
 namespace {

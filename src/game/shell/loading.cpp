@@ -1,8 +1,9 @@
 #include "game/shell/loading.hpp"
 
-#include "game/shell/game_state.hpp"
-#include "game/shell/settings.hpp"
-#include "game/ui.hpp"
+#include "game/core/game_state.hpp"
+#include "game/core/settings.hpp"
+#include "game/core/ui.hpp"
+#include "game/core/whole_numbers.hpp"
 
 namespace game {
 namespace {
@@ -54,6 +55,16 @@ class LoadBack : public Button {
   std::string caption(eng::Runtime&) const override { return "Back"; }
 };
 
+void start_new_game(eng::Runtime& rt) {
+  int n = 0;
+  if (whole_in(G(rt).profile_chosen, 1, 3, &n)) {
+    std::string err;
+    if (!rt.save_snapshot(settings::snapshot_name(n), &err))
+      settings::report(rt, "The new game could not be saved.", err);
+  }
+  rt.create("o_tutorial_1", 0, 0);
+}
+
 }  // namespace
 
 void register_loading_room(eng::Registry& reg) {
@@ -63,16 +74,7 @@ void register_loading_room(eng::Registry& reg) {
   eng::RoomDef& room = reg.room("L_Loading_Room");
   room.place("o_load_ctrl", 0, 0);
   room.place("o_load_draw", 0, 0);
-}
-
-void start_new_game(eng::Runtime& rt) {
-  int n = 0;
-  if (whole_in(G(rt).profile_chosen, 1, 3, &n)) {
-    std::string err;
-    if (!rt.save_snapshot(settings::snapshot_name(n), &err))
-      settings::report(rt, "The new game could not be saved.", err);
-  }
-  rt.create("o_tutorial_1", 0, 0);
+  reg.room_setup("L_1", start_new_game);
 }
 
 }  // namespace game

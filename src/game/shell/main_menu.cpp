@@ -2,10 +2,11 @@
 #include "game/shell/main_menu.hpp"
 
 #include "engine/numeric.hpp"
-#include "game/shell/game_state.hpp"
-#include "game/shell/music_volume.hpp"
-#include "game/shell/settings.hpp"
-#include "game/ui.hpp"
+#include "game/core/game_state.hpp"
+#include "game/core/music_volume.hpp"
+#include "game/core/settings.hpp"
+#include "game/core/ui.hpp"
+#include "game/core/whole_numbers.hpp"
 
 namespace game {
 namespace {

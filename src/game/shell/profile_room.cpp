@@ -1,9 +1,10 @@
 // Profile_Room: name, choose, load and delete the three save profiles.
 #include "game/shell/profile_room.hpp"
 
-#include "game/shell/game_state.hpp"
-#include "game/shell/settings.hpp"
-#include "game/ui.hpp"
+#include "game/core/game_state.hpp"
+#include "game/core/settings.hpp"
+#include "game/core/ui.hpp"
+#include "game/core/whole_numbers.hpp"
 
 namespace game {
 namespace {

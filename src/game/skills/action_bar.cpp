@@ -3,7 +3,8 @@
 #include <string>
 
 #include "engine/numeric.hpp"
-#include "game/shell/game_state.hpp"
+#include "game/core/game_state.hpp"
+#include "game/core/whole_numbers.hpp"
 #include "game/skills/skill_table.hpp"
 #include "game/skills/skill_windows.hpp"
 

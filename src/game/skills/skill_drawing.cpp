@@ -1,11 +1,12 @@
 #include "game/skills/skill_drawing.hpp"
 
 #include "engine/numeric.hpp"
-#include "game/colours.hpp"
-#include "game/room_card.hpp"
-#include "game/shell/game_state.hpp"
+#include "game/core/colours.hpp"
+#include "game/core/game_state.hpp"
+#include "game/core/room_card.hpp"
+#include "game/core/ui.hpp"
+#include "game/core/whole_numbers.hpp"
 #include "game/skills/skill_table.hpp"
-#include "game/ui.hpp"
 
 namespace game {
 namespace {

@@ -2,12 +2,13 @@
 
 #include <string>
 
-#include "game/shell/game_state.hpp"
+#include "game/core/game_state.hpp"
+#include "game/core/stat_icons.hpp"
+#include "game/core/ui.hpp"
+#include "game/core/whole_numbers.hpp"
 #include "game/skills/action_bar.hpp"
 #include "game/skills/skill_table.hpp"
 #include "game/skills/skill_windows.hpp"
-#include "game/stat_icons.hpp"
-#include "game/ui.hpp"
 
 namespace game {
 namespace {
@@ -83,8 +84,6 @@ void register_skill_room(eng::Registry& reg) {
         .row(&r);
   reg.object<SectionTitles>("o_draws_sr");
   reg.object<BottomPanel>(kBottomPanel).depth(10);  // behind the bar places
-  register_skill_windows(reg);
-  register_action_bar(reg);
 
   eng::RoomDef& room = reg.room("Skill_Room");
   room.background = 0x201010;

@@ -1,8 +1,9 @@
 #include "game/skills/skill_table.hpp"
 
 #include "engine/numeric.hpp"
-#include "game/colours.hpp"
-#include "game/ui.hpp"
+#include "game/core/colours.hpp"
+#include "game/core/ui.hpp"
+#include "game/core/whole_numbers.hpp"
 
 namespace game {
 namespace {

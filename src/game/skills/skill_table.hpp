@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/colour.hpp"
-#include "game/shell/game_state.hpp"
+#include "game/core/game_state.hpp"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "game/skills/skill_windows.hpp"
 
 #include "engine/numeric.hpp"
-#include "game/armed_button.hpp"
-#include "game/shell/game_state.hpp"
+#include "game/core/armed_button.hpp"
+#include "game/core/game_state.hpp"
 #include "game/skills/skill_drawing.hpp"
 #include "game/skills/skill_table.hpp"
 

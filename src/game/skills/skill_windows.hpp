@@ -6,8 +6,8 @@
 
 #include "engine/registry.hpp"
 #include "engine/runtime.hpp"
-#include "game/room_card.hpp"
-#include "game/ui.hpp"
+#include "game/core/room_card.hpp"
+#include "game/core/ui.hpp"
 
 namespace game {
 

@@ -3,10 +3,10 @@
 // send the hero to Miaron.
 #include "game/world/alchemist.hpp"
 
+#include "game/core/map_trigger.hpp"
+#include "game/core/quest_table.hpp"
 #include "game/items/item_catalogue.hpp"
 #include "game/items/item_places.hpp"
-#include "game/journal/quest_table.hpp"
-#include "game/map/map_trigger.hpp"
 #include "game/world/shops.hpp"
 #include "game/world/talk_window.hpp"
 

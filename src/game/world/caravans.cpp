@@ -6,12 +6,12 @@
 
 #include <vector>
 
+#include "game/core/confirm_box.hpp"
+#include "game/core/map_trigger.hpp"
+#include "game/core/quest_table.hpp"
 #include "game/items/item_catalogue.hpp"
 #include "game/items/item_places.hpp"
-#include "game/journal/quest_table.hpp"
-#include "game/map/confirm_box.hpp"
-#include "game/map/map_trigger.hpp"
-#include "game/world/journeys.hpp"
+#include "game/map/journeys.hpp"
 #include "game/world/talk_window.hpp"
 
 namespace game {

@@ -4,13 +4,13 @@
 // robbed).
 #include "game/world/cellar.hpp"
 
+#include "game/core/confirm_box.hpp"
+#include "game/core/map_trigger.hpp"
+#include "game/core/quest_table.hpp"
 #include "game/items/loot_sources.hpp"
-#include "game/journal/quest_table.hpp"
-#include "game/map/confirm_box.hpp"
-#include "game/map/map_trigger.hpp"
+#include "game/map/journeys.hpp"
 #include "game/map/pad.hpp"
 #include "game/world/inns.hpp"
-#include "game/world/journeys.hpp"
 #include "game/world/talk_window.hpp"
 
 namespace game {

@@ -5,10 +5,10 @@
 // he did at the first and with the wolves, and may set a beast on him.
 #include "game/world/fairy_circles.hpp"
 
+#include "game/core/map_trigger.hpp"
+#include "game/core/quest_table.hpp"
 #include "game/items/item_catalogue.hpp"
 #include "game/items/item_places.hpp"
-#include "game/journal/quest_table.hpp"
-#include "game/map/map_trigger.hpp"
 #include "game/world/paged_talk.hpp"
 #include "game/world/talk_window.hpp"
 

@@ -2,9 +2,9 @@
 // The one Rest button serves every inn window and the jungle quartermaster's.
 #include "game/world/inns.hpp"
 
+#include "game/core/map_trigger.hpp"
+#include "game/core/quest_table.hpp"
 #include "game/items/item_notices.hpp"
-#include "game/journal/quest_table.hpp"
-#include "game/map/map_trigger.hpp"
 #include "game/world/talk_window.hpp"
 
 namespace game {

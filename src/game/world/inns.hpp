@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/registry.hpp"
-#include "game/shell/game_state.hpp"
+#include "game/core/game_state.hpp"
 
 namespace game {
 

@@ -4,8 +4,8 @@
 // introduces herself at the first visit and greets the hero shortly after.
 #include "game/world/jungle_camp.hpp"
 
-#include "game/journal/quest_table.hpp"
-#include "game/map/map_trigger.hpp"
+#include "game/core/map_trigger.hpp"
+#include "game/core/quest_table.hpp"
 #include "game/world/shops.hpp"
 #include "game/world/talk_window.hpp"
 

@@ -5,9 +5,9 @@
 // the end of the game.
 #include "game/world/jungle_captain.hpp"
 
-#include "game/journal/quest_table.hpp"
-#include "game/map/confirm_box.hpp"
-#include "game/map/map_trigger.hpp"
+#include "game/core/confirm_box.hpp"
+#include "game/core/map_trigger.hpp"
+#include "game/core/quest_table.hpp"
 #include "game/world/talk_window.hpp"
 
 namespace game {

@@ -1,11 +1,11 @@
 #include "game/world/lair.hpp"
 
 #include "game/combat/enter_fight.hpp"
-#include "game/journal/quest_table.hpp"
-#include "game/map/confirm_box.hpp"
-#include "game/map/map_windows.hpp"
-#include "game/map/reach.hpp"
-#include "game/shell/game_state.hpp"
+#include "game/core/confirm_box.hpp"
+#include "game/core/game_state.hpp"
+#include "game/core/map_windows.hpp"
+#include "game/core/quest_table.hpp"
+#include "game/core/reach.hpp"
 
 namespace game {
 namespace {
@@ -62,14 +62,14 @@ class EndingYes : public ConfirmButton {
   }
 };
 
-}  // namespace
-
 void jungle_lair_setup(eng::Runtime& rt) {
   GameState& g = G(rt);
   g.main_q[quest::kEnemysTrail] = 2;
   g.main_q[quest::kChaosLair] = 1;
   g.quest_helper = 1;
 }
+
+}  // namespace
 
 void register_lair(eng::Registry& reg) {
   reg.object<EalethTrigger>("o_eal_activate").mask("spr_tile_mask").invisible().collides("o_Player").trait(&kTouchLook);
@@ -80,6 +80,7 @@ void register_lair(eng::Registry& reg) {
   reg.object<EndingYes>(kEndingOffer.yes).sprite("spr_butt_yes").depth(-1100);
   // No: back on the map, the captain's window closed; he asks again next time.
   register_no(reg, kEndingOffer.no, kNoClick);
+  reg.room_setup("L_jungle_lair", jungle_lair_setup);
 }
 
 }  // namespace game

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "game/journal/quest_table.hpp"
-#include "game/map/map_trigger.hpp"
-#include "game/map/map_windows.hpp"
+#include "game/core/map_trigger.hpp"
+#include "game/core/map_windows.hpp"
+#include "game/core/quest_table.hpp"
 #include "game/world/talk_window.hpp"
 
 namespace game {

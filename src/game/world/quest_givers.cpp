@@ -8,11 +8,11 @@
 #include <utility>
 #include <vector>
 
+#include "game/core/map_picture.hpp"
+#include "game/core/map_trigger.hpp"
+#include "game/core/quest_table.hpp"
 #include "game/items/item_catalogue.hpp"
 #include "game/items/item_places.hpp"
-#include "game/journal/quest_table.hpp"
-#include "game/map/map_picture.hpp"
-#include "game/map/map_trigger.hpp"
 #include "game/world/action_button.hpp"
 #include "game/world/talk_window.hpp"
 

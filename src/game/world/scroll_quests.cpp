@@ -3,14 +3,14 @@
 // crystals in the queen's chamber tell which way her threat ended.
 #include "game/world/scroll_quests.hpp"
 
+#include "game/core/game_state.hpp"
+#include "game/core/map_trigger.hpp"
+#include "game/core/map_windows.hpp"
+#include "game/core/quest_table.hpp"
+#include "game/core/ui.hpp"
 #include "game/items/item_catalogue.hpp"
 #include "game/items/item_places.hpp"
-#include "game/journal/quest_table.hpp"
 #include "game/map/encounter.hpp"
-#include "game/map/map_trigger.hpp"
-#include "game/map/map_windows.hpp"
-#include "game/shell/game_state.hpp"
-#include "game/ui.hpp"
 
 namespace game {
 namespace {
@@ -39,7 +39,7 @@ const ScrollRow kVirn{Quest::Virn, item::kFairyScroll, "o_virn", "Use Scroll to#
 
 // Made by the map enemy in place of the window; one frame later it opens the
 // large window if the scroll is carried, the plain one otherwise.
-class QuestCheck : public eng::Instance {
+class QuestCheck : public eng::Instance, public EncounterCheck {
  public:
   double enemy = 0;
   double found = 0;  // 1 when the scroll was in the inventory
@@ -53,6 +53,10 @@ class QuestCheck : public eng::Instance {
   void on_create(eng::Runtime& rt) override {
     found = carries(G(rt).inv_slot, row().scroll) ? 1 : 0;
     set_alarm(0, 1);
+  }
+  void check(double e, eng::InstId from) override {
+    enemy = e;
+    source = from;
   }
   void on_alarm(eng::Runtime& rt, int) override {
     open_encounter(rt, found == 1 ? "o_e_see_draw_special" : "o_e_see_draw", x, y, enemy, source);
@@ -129,13 +133,6 @@ class CrystalsMessage : public MapMessage {
 };
 
 }  // namespace
-
-void set_quest_check(eng::Instance& check, double enemy, eng::InstId source) {
-  if (auto* c = dynamic_cast<QuestCheck*>(&check)) {
-    c->enemy = enemy;
-    c->source = source;
-  }
-}
 
 void register_scroll_quests(eng::Registry& reg) {
   reg.object<QuestCheck>("o_sp_queen_quest_check").invisible().row(&kQueen);

@@ -2,8 +2,8 @@
 // trader number to the trade room.
 #include "game/world/shops.hpp"
 
+#include "game/core/map_trigger.hpp"
 #include "game/items/trade_room.hpp"
-#include "game/map/map_trigger.hpp"
 
 namespace game {
 namespace {

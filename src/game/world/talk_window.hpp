@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/registry.hpp"
-#include "game/map/map_windows.hpp"
-#include "game/shell/game_state.hpp"
+#include "game/core/game_state.hpp"
+#include "game/core/map_windows.hpp"
 
 namespace game {
 

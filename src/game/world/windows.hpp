@@ -4,11 +4,11 @@
 // triggers) and releases it when it closes; each window owns its buttons and
 // has one close that removes them with it.
 //
-// The trigger (game/map/map_trigger.hpp): a TriggerRow names the object, its
+// The trigger (game/core/map_trigger.hpp): a TriggerRow names the object, its
 // kind (look, icon, opening sound: kTalker, kDoor, kBody, ...), the window it
 // makes at its place on the centre tap, its own picture and whether it blocks.
 //
-// message_window (MapMessage, game/map/map_windows.hpp): one page, armed a
+// message_window (MapMessage, game/core/map_windows.hpp): one page, armed a
 // frame after opening, closed by the first tap anywhere after that. Override
 // title(), text(), layout() (kStandardPage, kUpperPage, ...) or draw_page(),
 // and tapped() for what the closing tap does besides closing. The kind that
@@ -39,18 +39,18 @@
 // buttons) offered on the last page, each opening the next page window
 // (a follow_up row, which keeps the world stopped) or ending the dialogue.
 //
-// confirm_box (ConfirmBox, game/map/confirm_box.hpp): a ConfirmRow's question
+// confirm_box (ConfirmBox, game/core/confirm_box.hpp): a ConfirmRow's question
 // with its yes and no buttons over the map view. Open it from a talk window's
 // button with open_confirm(rt, "o_..._questext", *this): its no then closes
 // the talk window behind it as well (close_dialogue()). Yes and no are
 // ConfirmButtons of their own class; count_down(3) starts yes's 3 frames. A
 // yes that moves the hero and closes its dialogue at once is a JourneyButton
-// (game/world/journeys.hpp): its row's Journey, and tapped() for what else the
+// (game/map/journeys.hpp): its row's Journey, and tapped() for what else the
 // tap changes.
 #pragma once
 
-#include "game/map/confirm_box.hpp"
-#include "game/map/map_trigger.hpp"
-#include "game/map/map_windows.hpp"
+#include "game/core/confirm_box.hpp"
+#include "game/core/map_trigger.hpp"
+#include "game/core/map_windows.hpp"
 #include "game/world/paged_talk.hpp"
 #include "game/world/talk_window.hpp"

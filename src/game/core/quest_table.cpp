@@ -1,8 +1,8 @@
-#include "game/journal/quest_table.hpp"
+#include "game/core/quest_table.hpp"
 
 #include <array>
 
-#include "game/ui.hpp"
+#include "game/core/whole_numbers.hpp"
 
 namespace game::quest {
 namespace {

@@ -1,8 +1,8 @@
-#include "game/map/map_windows.hpp"
+#include "game/core/map_windows.hpp"
 
 #include <algorithm>
 
-#include "game/map/reach.hpp"
+#include "game/core/reach.hpp"
 
 namespace game {
 

@@ -1,8 +1,8 @@
-#include "game/shell/settings.hpp"
+#include "game/core/settings.hpp"
 
 #include "engine/log.hpp"
 #include "engine/utf8.hpp"
-#include "game/shell/game_state.hpp"
+#include "game/core/game_state.hpp"
 
 namespace game::settings {
 namespace {

@@ -1,6 +1,6 @@
-#include "game/map/reach.hpp"
+#include "game/core/reach.hpp"
 
-#include "game/shell/game_state.hpp"
+#include "game/core/game_state.hpp"
 
 namespace game {
 

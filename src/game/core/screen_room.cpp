@@ -1,6 +1,6 @@
-#include "game/screen_room.hpp"
+#include "game/core/screen_room.hpp"
 
-#include "game/ui.hpp"
+#include "game/core/ui.hpp"
 
 namespace game {
 namespace {

@@ -9,7 +9,7 @@
 #pragma once
 
 #include "engine/registry.hpp"
-#include "game/map/map_windows.hpp"
+#include "game/core/map_windows.hpp"
 
 namespace game {
 

@@ -1,8 +1,8 @@
-#include "game/shell/music_volume.hpp"
+#include "game/core/music_volume.hpp"
 
-#include "game/shell/game_state.hpp"
-#include "game/shell/settings.hpp"
-#include "game/ui.hpp"
+#include "game/core/game_state.hpp"
+#include "game/core/settings.hpp"
+#include "game/core/ui.hpp"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 // battle's rows show magic in blue; every other screen in teal.
 #pragma once
 
-#include "game/colours.hpp"
+#include "game/core/colours.hpp"
 
 namespace game {
 

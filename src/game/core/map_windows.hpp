@@ -8,7 +8,7 @@
 // the one-page window closed by a tap (the message_window kind); the
 // journal's pages and the items' notices are MapMessages that draw
 // themselves. WindowButton is a button that belongs to a window. The other
-// kinds build on these: the yes/no question (game/map/confirm_box.hpp), the
+// kinds build on these: the yes/no question (game/core/confirm_box.hpp), the
 // talk window and the paged talk (game/world/, see game/world/windows.hpp).
 #pragma once
 
@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "engine/runtime.hpp"
-#include "game/ui.hpp"
+#include "game/core/ui.hpp"
 
 namespace game {
 

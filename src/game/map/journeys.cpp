@@ -1,9 +1,9 @@
-#include "game/world/journeys.hpp"
+#include "game/map/journeys.hpp"
 
+#include "game/core/game_state.hpp"
 #include "game/map/map_return.hpp"
 #include "game/map/pad.hpp"
 #include "game/map/passages.hpp"
-#include "game/shell/game_state.hpp"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 
 #include "engine/registry.hpp"
 #include "engine/runtime.hpp"
-#include "game/map/confirm_box.hpp"
+#include "game/core/confirm_box.hpp"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/runtime.hpp"
-#include "game/colours.hpp"
+#include "game/core/colours.hpp"
 
 namespace game {
 
@@ -42,11 +42,5 @@ class Button : public eng::Instance {
   // Grey while it cannot be used.
   virtual bool greyed(eng::Runtime&) const { return false; }
 };
-
-// A real as the whole number it shows on screen ("12").
-std::string whole_text(double v);
-
-// Whether a real is one of the whole numbers lo..hi; gives it back as an int.
-bool whole_in(double v, int lo, int hi, int* out = nullptr);
 
 }  // namespace game

@@ -1,11 +1,7 @@
-#include "game/ui.hpp"
+#include "game/core/ui.hpp"
 
-#include <cmath>
-#include <cstdio>
-
-#include "engine/numeric.hpp"
 #include "engine/utf8.hpp"
-#include "game/shell/settings.hpp"
+#include "game/core/settings.hpp"
 
 namespace game {
 
@@ -54,19 +50,6 @@ void Button::on_draw(eng::Runtime& rt, const eng::ViewInfo&) {
   if (c.empty()) return;
   const eng::Box b = bbox();
   draw_centred(rt, caption_font(), b.empty() ? x : b.cx(), b.empty() ? y : b.cy(), c, caption_colour());
-}
-
-std::string whole_text(double v) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.0f", v);
-  return buf;
-}
-
-bool whole_in(double v, int lo, int hi, int* out) {
-  const double r = std::round(v);
-  if (!eng::approx_eq(v, r) || r < lo || r > hi) return false;
-  if (out) *out = static_cast<int>(r);
-  return true;
 }
 
 }  // namespace game

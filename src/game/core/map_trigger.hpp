@@ -16,7 +16,7 @@
 
 #include "engine/registry.hpp"
 #include "engine/runtime.hpp"
-#include "game/map/reach.hpp"
+#include "game/core/reach.hpp"
 
 namespace game {
 

@@ -1,7 +1,7 @@
-#include "game/shell/game_state.hpp"
+#include "game/core/game_state.hpp"
 
-#include "game/journal/quest_table.hpp"
-#include "game/ui.hpp"
+#include "game/core/quest_table.hpp"
+#include "game/core/whole_numbers.hpp"
 
 namespace game {
 

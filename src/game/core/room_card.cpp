@@ -1,6 +1,6 @@
-#include "game/room_card.hpp"
+#include "game/core/room_card.hpp"
 
-#include "game/ui.hpp"
+#include "game/core/ui.hpp"
 
 namespace game {
 namespace {

@@ -1,6 +1,6 @@
-#include "game/map/map_trigger.hpp"
+#include "game/core/map_trigger.hpp"
 
-#include "game/map/map_windows.hpp"
+#include "game/core/map_windows.hpp"
 
 namespace game {
 

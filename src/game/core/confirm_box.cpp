@@ -1,4 +1,4 @@
-#include "game/map/confirm_box.hpp"
+#include "game/core/confirm_box.hpp"
 
 namespace game {
 

@@ -1,0 +1,17 @@
+// core: the floor under every feature. The model (the game state with every
+// global, data.ini's settings, the quest table) and the pieces every folder
+// uses: the drawing helpers, colours, stat icons and whole numbers, the music
+// volume, reach (who stands next to the hero), the map view and picture, and
+// the two window kits, the map's (map_windows, map_trigger, confirm_box) and
+// the full-screen one (room_card, screen_room, armed_button). It uses nothing
+// else of src/game; every folder above may use it.
+#pragma once
+
+#include "engine/registry.hpp"
+
+namespace game {
+
+// The objects of core itself: the music volume's three boxes and its checker.
+void register_core(eng::Registry& reg);
+
+}  // namespace game
