@@ -11,6 +11,7 @@
 #include "game/core/reach.hpp"
 #include "game/items/item_catalogue.hpp"
 #include "game/items/item_places.hpp"
+#include "game/map/hazards.hpp"
 #include "game/skills/skill_table.hpp"
 #include "support/own_field.hpp"
 
@@ -35,9 +36,8 @@ bool is_scroll(double code) {
   return base == game::item::kScrollOfProtection || base == game::item::kScrollOfGuardian;
 }
 
-// Wall traps fire while the hero is this near.
+// The wall traps, each shooting along its row.
 const char* const kTraps[] = {"o_wall_trap_l", "o_wall_trap_r"};
-constexpr double kTrapRange = 97;
 
 // The room's tiles the hero may stand on: no blocking box holds their centre.
 struct Ground {
@@ -110,14 +110,18 @@ int StoryPlayer::nearest_reach(const eng::Instance& obj) {
   // The tiles a wall trap fires at: kept out of when there is another way.
   std::vector<char> danger(gr.open.size(), 0);
   const eng::Box hb = p->bbox();
+  // No tile farther than this lies within a trap's range.
+  const int near = static_cast<int>(game::kWallTrapRange / 32) + 1;
   for (const char* trap : kTraps)
-    for (eng::Instance* t : rt().all(trap))
-      for (int r = std::max(0, static_cast<int>(t->y) / 32 - 4); r < std::min(gr.rows, static_cast<int>(t->y) / 32 + 5); ++r)
-        for (int c = std::max(0, static_cast<int>(t->x) / 32 - 4); c < std::min(gr.cols, static_cast<int>(t->x) / 32 + 5); ++c) {
+    for (eng::Instance* t : rt().all(trap)) {
+      const int tc = static_cast<int>(t->x) / 32, tr = static_cast<int>(t->y) / 32;
+      for (int r = std::max(0, tr - near); r <= std::min(gr.rows - 1, tr + near); ++r)
+        for (int c = std::max(0, tc - near); c <= std::min(gr.cols - 1, tc + near); ++c) {
           const double sx = 32 * c + 16 - p->x, sy = 32 * r + 16 - p->y;
           const eng::Box b{hb.left + sx, hb.top + sy, hb.right + sx, hb.bottom + sy};
-          if (eng::box_distance(b, t->bbox()) < kTrapRange) danger[r * gr.cols + c] = 1;
+          if (eng::box_distance(b, t->bbox()) < game::kWallTrapRange) danger[r * gr.cols + c] = 1;
         }
+    }
   for (bool careful : {true, false}) {
     // Breadth-first over the free tiles from the hero's.
     way_dist_.assign(gr.open.size(), -1);
