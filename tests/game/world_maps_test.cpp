@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <queue>
 #include <set>
 #include <sstream>
 #include <string>
@@ -19,6 +18,7 @@
 #include "game/core/reach.hpp"
 #include "platform/image_file.hpp"
 #include "support/game_session.hpp"
+#include "support/ground.hpp"
 
 namespace {
 
@@ -458,33 +458,26 @@ struct Walk {
   std::set<std::string> removed;  // objects taken away
   std::set<std::string> walls;    // objects whose tiles count as walls
 
-  std::vector<char> grid() const {
-    std::vector<char> g(m.solid);
+  testing_support::Ground ground() const {
+    testing_support::Ground g{m.cols, m.rows, std::vector<char>(m.solid.size())};
+    for (size_t i = 0; i < m.solid.size(); ++i) g.open[i] = !m.solid[i];
     for (const Placed& p : m.objects) {
       std::vector<Tile> b;
       if (walls.count(p.name)) b = {p.at};
       else if (!removed.count(p.name)) b = blocked_tiles(p, enemies_block);
       for (Tile t : b)
-        if (m.inside(t)) g[t.r * m.cols + t.c] = 1;
+        if (m.inside(t)) g.open[static_cast<size_t>(g.tile(t.c, t.r))] = 0;
     }
     return g;
   }
   std::set<Tile> from(Px start) const {
-    const std::vector<char> g = grid();
+    const testing_support::Ground g = ground();
     std::set<Tile> seen;
-    std::queue<Tile> todo;
     const Tile s = tile_of(start);
-    if (!m.inside(s) || g[s.r * m.cols + s.c]) return seen;
-    seen.insert(s);
-    todo.push(s);
-    while (!todo.empty()) {
-      const Tile t = todo.front();
-      todo.pop();
-      for (Tile d : {Tile{1, 0}, Tile{-1, 0}, Tile{0, 1}, Tile{0, -1}}) {
-        const Tile n{t.c + d.c, t.r + d.r};
-        if (m.inside(n) && !g[n.r * m.cols + n.c] && seen.insert(n).second) todo.push(n);
-      }
-    }
+    if (!g.free(s.c, s.r)) return seen;
+    const testing_support::Paths paths = testing_support::paths_from(g, g.tile(s.c, s.r));
+    for (int k = 0; k < static_cast<int>(paths.steps.size()); ++k)
+      if (paths.reached(k)) seen.insert({k % g.cols, k / g.cols});
     return seen;
   }
 };

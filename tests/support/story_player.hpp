@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "support/game_session.hpp"
+#include "support/ground.hpp"
 
 namespace testing_support {
 
@@ -130,12 +131,12 @@ class StoryPlayer : public GameTest {
   };
   std::vector<Tile> reach_tiles(const eng::Instance& obj);
   // The nearest tile in reach of the instance that the hero can walk to, as
-  // an index into the ways just found; -1 if none.
+  // a tile of the ways just found; -1 if none.
   int nearest_reach(const eng::Instance& obj);
   // Walks the ways just found to the goal tile.
   void follow(int goal);
   void press_control(const std::string& object);
-  std::vector<int> way_dist_, way_from_;
+  Paths paths_;
   int cols_ = 0;
   std::map<double, double> cost_;
 };
