@@ -13,6 +13,7 @@
 #include "game/items/item_places.hpp"
 #include "game/map/hazards.hpp"
 #include "game/skills/skill_table.hpp"
+#include "support/map_ways.hpp"
 #include "support/own_field.hpp"
 
 namespace testing_support {
@@ -143,22 +144,22 @@ void StoryPlayer::pass(const std::string& passage, const std::string& room) {
 void StoryPlayer::go(const std::string& room) {
   drink_if_low();
   // Breadth-first over the rooms.
-  std::map<std::string, const Way*> came_by;
+  std::map<std::string, const MapWay*> came_by;
   std::vector<std::string> queue{rt().room()};
   came_by[rt().room()] = nullptr;
   for (size_t i = 0; i < queue.size() && !came_by.count(room); ++i)
-    for (const Way& w : ways_)
-      if (queue[i] == w.from && !came_by.count(w.to)) {
+    for (const MapWay& w : map_ways())
+      if (w.link != Link::Caravan && queue[i] == w.room && !came_by.count(w.to)) {
         came_by[w.to] = &w;
         queue.push_back(w.to);
       }
   require(came_by.count(room) > 0, "no known way to " + room);
-  std::vector<const Way*> route;
-  for (std::string at = room; came_by[at]; at = came_by[at]->from) route.push_back(came_by[at]);
+  std::vector<const MapWay*> route;
+  for (std::string at = room; came_by[at]; at = came_by[at]->room) route.push_back(came_by[at]);
   for (auto it = route.rbegin(); it != route.rend(); ++it) {
-    const Way& w = **it;
+    const MapWay& w = **it;
     if (!w.button) {
-      pass(w.object, w.to);
+      pass(w.link == Link::Lock ? w.opens : w.object, w.to);
       continue;
     }
     use(w.object);
