@@ -8,7 +8,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <iterator>
 
 #include "game/core/quest_table.hpp"
 #include "game/game.hpp"
@@ -22,62 +21,10 @@ using namespace game::quest;
 namespace item = game::item;
 using testing_support::StoryPlayer;
 
-// The ways between the rooms, as the maps place them.
-const testing_support::Way kWays[] = {
-    {"L_1", "o_stairs_l1_l2", "L_2"},
-    {"L_2", "o_stairs_l2_l1", "L_1"},
-    {"L_2", "o_stairs_l2_l3", "L_3"},
-    {"L_3", "o_entrance_l3_l2", "L_2"},
-    {"L_3", "o_entrance_l3_l4", "L_4"},
-    {"L_4", "o_entrance_l4_l3", "L_3"},
-    {"L_3", "o_entrance_l3_l5_open", "L_5"},
-    {"L_5", "o_entrance_l5_l3", "L_3"},
-    {"L_3", "o_entrance_l3_Shimal", "L_6_Shimal"},
-    {"L_6_Shimal", "o_entrance_Shimal_L3", "L_3"},
-    {"L_6_Shimal", "o_entrance_Shimal_L7", "L_7_WSF"},
-    {"L_7_WSF", "o_entrance_L7_Shimal", "L_6_Shimal"},
-    {"L_7_WSF", "o_entrance_wsf_wc", "L_8_wolf"},
-    {"L_8_wolf", "o_entrance_wolf_wsf", "L_7_WSF"},
-    {"L_7_WSF", "o_entrance_wsf_cave", "L_9_cave1"},
-    {"L_9_cave1", "o_entrance_cave_wsf", "L_7_WSF"},
-    {"L_7_WSF", "o_entr_wsf_cave2", "L_10_cave2"},
-    {"L_10_cave2", "o_entr_cave2_wsf", "L_7_WSF"},
-    {"L_7_WSF", "o_entr_wsf_necro1", "L_11_necrolair"},
-    {"L_11_necrolair", "o_entr_necro1_wsf", "L_7_WSF"},
-    {"L_11_necrolair", "o_entr_necro1_n2", "L_12_necrolair2"},
-    {"L_12_necrolair2", "o_entr_necro2_n1", "L_11_necrolair"},
-    {"L_13_Miaron", "o_mia_wmf", "L_WMF"},
-    {"L_13_Miaron", "o_inn_m", "L_Inn_basement", "o_innsq"},
-    {"L_Inn_basement", "o_entr_celar_miar", "L_13_Miaron"},
-    {"L_WMF", "o_entr_wmf_mia", "L_13_Miaron"},
-    {"L_WMF", "o_entr_wmf_vp", "L_VL"},
-    {"L_VL", "o_entr_vp_wmf", "L_WMF"},
-    {"L_WMF", "o_wmf_lt1", "L_Lich_tower_1"},
-    {"L_Lich_tower_1", "o_lt1_wmf", "L_WMF"},
-    {"L_Lich_tower_1", "o_lich1_lich2", "L_Lich_tower_2"},
-    {"L_Lich_tower_2", "o_lich2_lich1", "L_Lich_tower_1"},
-    {"L_Lich_tower_2", "o_lich2_lich3", "L_Lich_tower_3"},
-    {"L_Lich_tower_3", "o_lich3_lich2", "L_Lich_tower_2"},
-    {"L_13_Miaron", "o_travel_hill", "L_Hilllands", "o_trav_hill_yes"},
-    {"L_Hilllands", "o_trav_miar1", "L_13_Miaron", "o_trav_miar1_yes"},
-    {"L_WMF", "o_trav_miar2", "L_13_Miaron", "o_trav_miar2_yes"},
-    {"L_Hilllands", "o_ent_Hill_Tow_open", "L_LT_1"},
-    {"L_LT_1", "o_LT1_Hill", "L_Hilllands"},
-    {"L_LT_1", "o_LT1_LT2", "L_LT_2"},
-    {"L_LT_2", "o_LT2_LT1", "L_LT_1"},
-    {"L_Jung_2", "o_trav_j2_j1", "L_Jung_1"},
-    {"L_Jung_1", "o_trav_j1_j2", "L_Jung_2"},
-    {"L_Jung_1", "o_trav_j1_cave", "L_jung_cave"},
-    {"L_jung_cave", "o_trav_cave_jungle1", "L_Jung_1"},
-    {"L_Jung_1", "o_trav_j1_hide", "L_jungle_lair"},
-    {"L_jungle_lair", "o_trav_hide_j1", "L_Jung_1"},
-};
-
 class Story : public StoryPlayer {
  protected:
   void SetUp() override {
     StoryPlayer::SetUp();
-    ways_.assign(std::begin(kWays), std::end(kWays));
     trace_ = std::getenv("SHIMAL_STORY_TRACE") != nullptr;
   }
   // Where the hero stands, printed as each part of the road is done.

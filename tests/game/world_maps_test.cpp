@@ -1,7 +1,8 @@
 // The 27 map rooms as the level plan lays them out: each map is read as the
-// game reads it and walked tile by tile. The facts a map must meet (the
-// passages and arrivals, what each room holds, what stands behind which
-// barrier) live in the tables at the top; the checks below are generic.
+// game reads it and walked tile by tile. The facts a map must meet live in
+// tables: the ways between the rooms with their arrivals in the tests' table
+// of map ways (support/map_ways), what each room holds and what stands behind
+// which barrier at the top; the checks below are generic.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +10,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <queue>
 #include <set>
 #include <sstream>
 #include <string>
@@ -19,91 +19,20 @@
 #include "game/core/reach.hpp"
 #include "platform/image_file.hpp"
 #include "support/game_session.hpp"
+#include "support/ground.hpp"
+#include "support/map_ways.hpp"
 
 namespace {
 
 // ---------------------------------------------------------------------------
 // The tables.
 
-struct Px {
-  int x, y;
-};
+using testing_support::Link;
+using testing_support::MapWay;
+using testing_support::Px;
 
-// Everything that moves the hero into a map room: passages, locks (by the
-// passage their window opens), travel points, the caravans and the cellar
-// door, each standing in `room` and landing on `to` at `at` (room pixels).
-enum class Link { Passage, Lock, Travel, Other };
-struct Move {
-  const char* object;
-  Link link;
-  const char* room;
-  const char* to;
-  Px at;
-};
-const std::vector<Move> kMoves = {
-    {"o_stairs_l1_l2", Link::Passage, "L_1", "L_2", {560, 720}},
-    {"o_stairs_l2_l1", Link::Passage, "L_2", "L_1", {1616, 1456}},
-    {"o_stairs_l2_l3", Link::Passage, "L_2", "L_3", {912, 2416}},
-    {"o_entrance_l3_l2", Link::Passage, "L_3", "L_2", {1264, 1136}},
-    {"o_entrance_l3_l4", Link::Passage, "L_3", "L_4", {208, 1968}},
-    {"o_entrance_L3_spider", Link::Passage, "L_3", "L_4", {208, 1968}},
-    {"o_entrance_l4_l3", Link::Passage, "L_4", "L_3", {1296, 1360}},
-    {"o_entrance_l3_l5_lcked", Link::Lock, "L_3", "L_5", {688, 80}},
-    {"o_entrance_l5_l3", Link::Passage, "L_5", "L_3", {592, 2832}},
-    {"o_entrance_l3_Shimal", Link::Passage, "L_3", "L_6_Shimal", {816, 592}},
-    {"o_entrance_Shimal_L3", Link::Passage, "L_6_Shimal", "L_3", {1456, 3472}},
-    {"o_entrance_Shimal_L7", Link::Passage, "L_6_Shimal", "L_7_WSF", {1968, 48}},
-    {"o_entrance_L7_Shimal", Link::Passage, "L_7_WSF", "L_6_Shimal", {400, 1104}},
-    {"o_entrance_wsf_wc", Link::Passage, "L_7_WSF", "L_8_wolf", {528, 1104}},
-    {"o_entrance_wolf_wsf", Link::Passage, "L_8_wolf", "L_7_WSF", {496, 240}},
-    {"o_entrance_wsf_cave", Link::Passage, "L_7_WSF", "L_9_cave1", {1232, 1264}},
-    {"o_entrance_cave_wsf", Link::Passage, "L_9_cave1", "L_7_WSF", {1808, 1488}},
-    {"o_entr_wsf_cave2", Link::Passage, "L_7_WSF", "L_10_cave2", {784, 496}},
-    {"o_entr_cave2_wsf", Link::Passage, "L_10_cave2", "L_7_WSF", {816, 1136}},
-    {"o_entr_wsf_necro1", Link::Passage, "L_7_WSF", "L_11_necrolair", {944, 2384}},
-    {"o_entr_necro1_wsf", Link::Passage, "L_11_necrolair", "L_7_WSF", {976, 1712}},
-    {"o_entr_necro1_n2", Link::Passage, "L_11_necrolair", "L_12_necrolair2", {944, 2384}},
-    {"o_entr_necro2_n1", Link::Passage, "L_12_necrolair2", "L_11_necrolair", {1104, 1808}},
-    {"o_entr_celar_miar", Link::Passage, "L_Inn_basement", "L_13_Miaron", {1392, 1712}},
-    {"o_mia_wmf", Link::Passage, "L_13_Miaron", "L_WMF", {3440, 368}},
-    {"o_entr_wmf_mia", Link::Passage, "L_WMF", "L_13_Miaron", {464, 1744}},
-    {"o_entr_wmf_vp", Link::Passage, "L_WMF", "L_VL", {400, 1680}},
-    {"o_entr_vp_wmf", Link::Passage, "L_VL", "L_WMF", {3024, 2288}},
-    {"o_wmf_lt1", Link::Passage, "L_WMF", "L_Lich_tower_1", {528, 1328}},
-    {"o_lt1_wmf", Link::Passage, "L_Lich_tower_1", "L_WMF", {1552, 1968}},
-    {"o_lich1_lich2", Link::Passage, "L_Lich_tower_1", "L_Lich_tower_2", {592, 432}},
-    {"o_lich2_lich1", Link::Passage, "L_Lich_tower_2", "L_Lich_tower_1", {592, 432}},
-    {"o_lich2_lich3", Link::Passage, "L_Lich_tower_2", "L_Lich_tower_3", {400, 464}},
-    {"o_lich3_lich2", Link::Passage, "L_Lich_tower_3", "L_Lich_tower_2", {624, 1168}},
-    {"o_ent_Hil_Tow_lcked", Link::Lock, "L_Hilllands", "L_LT_1", {464, 1296}},
-    {"o_LT1_Hill", Link::Passage, "L_LT_1", "L_Hilllands", {1296, 1776}},
-    {"o_LT1_LT2", Link::Passage, "L_LT_1", "L_LT_2", {560, 816}},
-    {"o_LT2_LT1", Link::Passage, "L_LT_2", "L_LT_1", {560, 816}},
-    {"o_trav_j2_j1", Link::Passage, "L_Jung_2", "L_Jung_1", {1328, 2448}},
-    {"o_trav_j1_j2", Link::Passage, "L_Jung_1", "L_Jung_2", {656, 720}},
-    {"o_trav_j1_cave", Link::Passage, "L_Jung_1", "L_jung_cave", {624, 1200}},
-    {"o_trav_cave_jungle1", Link::Passage, "L_jung_cave", "L_Jung_1", {720, 1136}},
-    {"o_jung_lair_lcked", Link::Lock, "L_Jung_1", "L_jungle_lair", {272, 2800}},
-    {"o_trav_hide_j1", Link::Passage, "L_jungle_lair", "L_Jung_1", {1424, 880}},
-    {"o_lair_champer", Link::Passage, "L_jungle_lair", "L_jungle_champer", {688, 1840}},
-    {"o_champer_lair", Link::Passage, "L_jungle_champer", "L_jungle_lair", {1392, 2704}},
-    {"o_travel_WMF", Link::Travel, "L_Hilllands", "L_WMF", {3440, 368}},
-    {"o_travel_hill", Link::Travel, "L_13_Miaron", "L_Hilllands", {48, 2288}},
-    {"o_trav_miar1", Link::Travel, "L_Hilllands", "L_13_Miaron", {1232, 2128}},
-    {"o_trav_miar2", Link::Travel, "L_WMF", "L_13_Miaron", {464, 1744}},
-    {"o_cara_master", Link::Other, "L_6_Shimal", "L_13_Miaron", {1136, 1040}},
-    {"o_cara_miaron", Link::Other, "L_13_Miaron", "L_Jung_2", {816, 1136}},
-    {"o_inn_m", Link::Other, "L_13_Miaron", "L_Inn_basement", {400, 1552}},
-};
-
-// Where the hero starts a new game, and the four quick-travel destinations.
-struct Landing {
-  const char* room;
-  Px at;
-};
-const Landing kStart = {"L_1", {144, 144}};
-const std::vector<Landing> kQuickTravel = {
-    {"L_3", {1392, 3248}}, {"L_6_Shimal", {848, 1232}}, {"L_13_Miaron", {1328, 1712}}, {"L_Jung_2", {752, 1040}}};
+// Where the hero starts a new game.
+const testing_support::Landing kStart = {"L_1", {144, 144}};
 
 // A barrier: while `object` stands (a touch trigger counts as a wall here, as
 // it is the one-tile way it serves), nothing of `behind` can be reached from
@@ -120,7 +49,7 @@ struct Room {
   const char* name;
   int chapter;
   int min_cols, min_rows;
-  // What the room holds besides the moves of kMoves, with counts.
+  // What the room holds besides its ways into other rooms, with counts.
   std::map<std::string, int> holds;
   std::vector<Barrier> barriers;
 };
@@ -295,8 +224,8 @@ const std::set<std::string> kNeverPlaced = {"o_f_beast", "o_sign_21", "o_chest_i
                                             "o_ent_Hill_Tow_open", "o_trav_j1_hide", "o_jungle_txt", "o_qt_enabled",
                                             "o_tutorial_1"};
 
-const Move* move_of(const std::string& object) {
-  for (const Move& m : kMoves)
+const MapWay* way_of(const std::string& object) {
+  for (const MapWay& m : testing_support::map_ways())
     if (object == m.object) return &m;
   return nullptr;
 }
@@ -431,9 +360,9 @@ Map load(const Room& room) {
     const double x = p.object == "o_Player" ? p.x - 16 : p.x, y = p.object == "o_Player" ? p.y - 16 : p.y;
     m.objects.push_back({p.object, {static_cast<int>(x) / 32, static_cast<int>(y) / 32}, p.x, p.y});
   }
-  for (const Move& mv : kMoves)
+  for (const MapWay& mv : testing_support::map_ways())
     if (room.name == std::string(mv.to)) m.arrivals.push_back({mv.object, mv.at});
-  for (const Landing& q : kQuickTravel)
+  for (const testing_support::Landing& q : testing_support::quick_travel_landings())
     if (room.name == std::string(q.room)) m.arrivals.push_back({"quick travel", q.at});
   if (room.name == std::string(kStart.room)) m.arrivals.push_back({"a new game", kStart.at});
   // The Forest Beast counts as standing on its tile from the start.
@@ -458,33 +387,26 @@ struct Walk {
   std::set<std::string> removed;  // objects taken away
   std::set<std::string> walls;    // objects whose tiles count as walls
 
-  std::vector<char> grid() const {
-    std::vector<char> g(m.solid);
+  testing_support::Ground ground() const {
+    testing_support::Ground g{m.cols, m.rows, std::vector<char>(m.solid.size())};
+    for (size_t i = 0; i < m.solid.size(); ++i) g.open[i] = !m.solid[i];
     for (const Placed& p : m.objects) {
       std::vector<Tile> b;
       if (walls.count(p.name)) b = {p.at};
       else if (!removed.count(p.name)) b = blocked_tiles(p, enemies_block);
       for (Tile t : b)
-        if (m.inside(t)) g[t.r * m.cols + t.c] = 1;
+        if (m.inside(t)) g.open[static_cast<size_t>(g.tile(t.c, t.r))] = 0;
     }
     return g;
   }
   std::set<Tile> from(Px start) const {
-    const std::vector<char> g = grid();
+    const testing_support::Ground g = ground();
     std::set<Tile> seen;
-    std::queue<Tile> todo;
     const Tile s = tile_of(start);
-    if (!m.inside(s) || g[s.r * m.cols + s.c]) return seen;
-    seen.insert(s);
-    todo.push(s);
-    while (!todo.empty()) {
-      const Tile t = todo.front();
-      todo.pop();
-      for (Tile d : {Tile{1, 0}, Tile{-1, 0}, Tile{0, 1}, Tile{0, -1}}) {
-        const Tile n{t.c + d.c, t.r + d.r};
-        if (m.inside(n) && !g[n.r * m.cols + n.c] && seen.insert(n).second) todo.push(n);
-      }
-    }
+    if (!g.free(s.c, s.r)) return seen;
+    const testing_support::Paths paths = testing_support::paths_from(g, g.tile(s.c, s.r));
+    for (int k = 0; k < static_cast<int>(paths.steps.size()); ++k)
+      if (paths.reached(k)) seen.insert({k % g.cols, k / g.cols});
     return seen;
   }
 };
@@ -551,7 +473,7 @@ TEST(WorldMaps, EachRoomHoldsWhatThePlanPutsThere) {
   each_map([&](const Map& m) {
     std::map<std::string, int> want = m.room->holds, got;
     want["o_main_ui_gen"] = want["o_draw1"] = 1;
-    for (const Move& mv : kMoves)
+    for (const MapWay& mv : testing_support::map_ways())
       if (m.room->name == std::string(mv.room)) ++want[mv.object];
     if (m.room->name == std::string(kBeastRoom)) ++want["o_f_beast"];
     for (const Placed& p : m.objects) ++got[p.name];
@@ -579,11 +501,11 @@ TEST(WorldMaps, ThingsStandOnGroundThatFitsThem) {
       for (Tile t : blocked_tiles(p, true)) boxed.insert(t);
     for (const Placed& p : m.objects) {
       const std::string& n = p.name;
-      const Move* mv = move_of(n);
+      const MapWay* mv = way_of(n);
       if (stood_on(n)) {
         EXPECT_FALSE(m.solid_at(p.at) || boxed.count(p.at)) << n << " must be stood on, at " << str(p.at);
       }
-      if (mv && mv->link != Link::Travel && mv->link != Link::Other) {
+      if (mv && (mv->link == Link::Passage || mv->link == Link::Lock)) {
         bool art = false;
         for (const auto& a : passage_art) art = art || m.named(p.at, a);
         EXPECT_TRUE(art) << n << " at " << str(p.at) << " has no doorway, stairs or cave mouth";
@@ -618,11 +540,12 @@ TEST(WorldMaps, ThingsStandOnGroundThatFitsThem) {
 TEST(WorldMaps, PassagesStandBesideTheArrivalOfTheWayBack) {
   each_map([&](const Map& m) {
     for (const Placed& p : m.objects) {
-      const Move* mv = move_of(p.name);
+      const MapWay* mv = way_of(p.name);
       if (!mv || (mv->link != Link::Passage && mv->link != Link::Lock)) continue;
       std::vector<Tile> back;
-      for (const Move& r : kMoves)
-        if (r.room == std::string(mv->to) && r.to == std::string(mv->room) && r.link != Link::Other)
+      for (const MapWay& r : testing_support::map_ways())
+        if (r.room == std::string(mv->to) && r.to == std::string(mv->room) && r.link != Link::Door &&
+            r.link != Link::Caravan)
           back.push_back(tile_of(r.at));
       auto beside = [&](const Placed& q) {
         for (Tile a : back)
@@ -633,7 +556,7 @@ TEST(WorldMaps, PassagesStandBesideTheArrivalOfTheWayBack) {
       // when the first stands by the way back.
       bool ok = back.empty() || beside(p);
       for (const Placed& q : m.objects)
-        if (const Move* o = move_of(q.name); o && o != mv && o->link == mv->link && o->to == std::string(mv->to))
+        if (const MapWay* o = way_of(q.name); o && o != mv && o->link == mv->link && o->to == std::string(mv->to))
           ok = ok || beside(q);
       EXPECT_TRUE(ok) << p.name << " at " << str(p.at) << " is not beside the arrival of the way back";
     }
@@ -794,10 +717,10 @@ TEST(WorldMaps, TheWaysJoinEveryRoomAndLocksGuardTheirRooms) {
   std::map<std::string, int> chapter;
   for (const Room& r : kRooms) chapter[r.name] = r.chapter;
   // The ways as placed in the maps.
-  std::multimap<std::string, const Move*> ways;
+  std::multimap<std::string, const MapWay*> ways;
   for (const Map& m : maps())
     for (const Placed& p : m.objects)
-      if (const Move* mv = move_of(p.name)) {
+      if (const MapWay* mv = way_of(p.name)) {
         EXPECT_EQ(mv->room, std::string(m.room->name)) << p.name;
         ways.emplace(m.room->name, mv);
         // Later chapters never lead back to earlier ones.

@@ -5,6 +5,7 @@
 
 #include "engine/log.hpp"
 #include "game/combat/combat_starter.hpp"
+#include "support/ground.hpp"
 #include "support/strict_log.hpp"
 #include "game/game.hpp"
 
@@ -80,35 +81,22 @@ void GameTest::new_game(const std::string& name) {
 }
 
 void GameTest::walk_to(double x, double y) {
-  // Breadth-first over the room's tiles; a tile is free when no blocking box
-  // holds its centre.
-  const int cols = static_cast<int>(rt_->room_width()) / 32, rows = static_cast<int>(rt_->room_height()) / 32;
-  auto free = [&](int c, int r) {
-    return c >= 0 && r >= 0 && c < cols && r < rows && !rt_->at_point("o_b_parent", 32 * c + 16, 32 * r + 16);
-  };
   eng::Instance* p = player();
   ASSERT_NE(p, nullptr);
-  const int sc = static_cast<int>(p->x) / 32, sr = static_cast<int>(p->y) / 32;
-  const int gc = static_cast<int>(x) / 32, gr = static_cast<int>(y) / 32;
-  std::vector<int> from(static_cast<size_t>(cols) * rows, -1);
-  std::vector<int> queue{sr * cols + sc};
-  from[queue[0]] = queue[0];
-  for (size_t i = 0; i < queue.size(); ++i) {
-    const int c = queue[i] % cols, r = queue[i] / cols;
-    const int next[4][2] = {{c + 1, r}, {c - 1, r}, {c, r + 1}, {c, r - 1}};
-    for (auto& n : next) {
-      if (!free(n[0], n[1]) || from[n[1] * cols + n[0]] >= 0) continue;
-      from[n[1] * cols + n[0]] = queue[i];
-      queue.push_back(n[1] * cols + n[0]);
-    }
-  }
-  ASSERT_GE(from[gr * cols + gc], 0) << "no way to (" << x << ", " << y << ") in " << rt_->room();
-  std::vector<int> path;
-  for (int at = gr * cols + gc; at != sr * cols + sc; at = from[at]) path.push_back(at);
-  int at = sr * cols + sc;
-  for (auto it = path.rbegin(); it != path.rend(); ++it) {
-    const int dc = *it % cols - at % cols, dr = *it / cols - at / cols;
+  const Ground gr = ground(*rt_);
+  const Paths paths = paths_from(gr, gr.tile_at(p->x, p->y));
+  const int goal = gr.tile_at(x, y);
+  ASSERT_TRUE(gr.inside(static_cast<int>(x) / 32, static_cast<int>(y) / 32) && paths.reached(goal))
+      << "no way to (" << x << ", " << y << ") in " << rt_->room();
+  step_along(paths.to(goal), gr.cols);
+}
+
+void GameTest::step_along(const std::vector<int>& way, int cols) {
+  for (const int next : way) {
+    const int at = static_cast<int>(player()->y) / 32 * cols + static_cast<int>(player()->x) / 32;
+    const int dc = next % cols - at % cols, dr = next / cols - at / cols;
     run(std::string("tapobj ") + (dc > 0 ? "o_butt_right" : dc < 0 ? "o_butt_left" : dr > 0 ? "o_butt_down" : "o_butt_up"));
+    if (HasFatalFailure()) return;
     for (int guard = 0; guard < 4; ++guard) {
       // A popup opened by a trigger on the way: read it, close it.
       eng::Instance* popup = nullptr;
@@ -116,9 +104,9 @@ void GameTest::walk_to(double x, double y) {
         if (!up->destroyed() && up->active() && up->object_name().rfind("o_tutorial_", 0) == 0) popup = up.get();
       if (!popup) break;
       run("wait 3\ntapobj " + popup->object_name() + "\nwait 1");
+      if (HasFatalFailure()) return;
     }
-    at = *it;
-    ASSERT_EQ(static_cast<int>(player()->x) / 32 + static_cast<int>(player()->y) / 32 * cols, at)
+    ASSERT_EQ(static_cast<int>(player()->y) / 32 * cols + static_cast<int>(player()->x) / 32, next)
         << "the hero did not step where the way goes, in " << rt_->room();
   }
 }

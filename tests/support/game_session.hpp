@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/driver.hpp"
 #include "engine/recording_audio.hpp"
@@ -48,6 +49,11 @@ class GameTest : public ::testing::Test {
   // closing any popup that opens on the way. Fails the test when there is no
   // way.
   void walk_to(double x, double y);
+  // Steps the hero with the pad along the tiles of a way (tile numbers of the
+  // room, `cols` to a row, each beside the one before and the first beside
+  // his), closing any popup that opens on the way. Fails the test, and stops,
+  // where he does not step where the way goes.
+  void step_along(const std::vector<int>& way, int cols);
   // Walks onto the first instance of a passage in the current room and takes it.
   void go_through(const std::string& passage);
   // In the first room of a new game: the switch under the bones, and the

@@ -11,7 +11,9 @@
 #include "game/core/reach.hpp"
 #include "game/items/item_catalogue.hpp"
 #include "game/items/item_places.hpp"
+#include "game/map/hazards.hpp"
 #include "game/skills/skill_table.hpp"
+#include "support/map_ways.hpp"
 #include "support/own_field.hpp"
 
 namespace testing_support {
@@ -35,31 +37,8 @@ bool is_scroll(double code) {
   return base == game::item::kScrollOfProtection || base == game::item::kScrollOfGuardian;
 }
 
-// Wall traps fire while the hero is this near.
+// The wall traps, each shooting along its row.
 const char* const kTraps[] = {"o_wall_trap_l", "o_wall_trap_r"};
-constexpr double kTrapRange = 97;
-
-// The room's tiles the hero may stand on: no blocking box holds their centre.
-struct Ground {
-  int cols = 0, rows = 0;
-  std::vector<char> open;
-  bool free(int c, int r) const { return c >= 0 && r >= 0 && c < cols && r < rows && open[r * cols + c]; }
-};
-
-Ground ground(eng::Runtime& rt) {
-  Ground gr;
-  gr.cols = static_cast<int>(rt.room_width()) / 32;
-  gr.rows = static_cast<int>(rt.room_height()) / 32;
-  gr.open.assign(static_cast<size_t>(gr.cols) * gr.rows, 1);
-  for (eng::Instance* in : rt.all("o_b_parent")) {
-    const eng::Box b = in->bbox();
-    if (b.empty()) continue;
-    for (int r = std::max(0, static_cast<int>(b.top) / 32); r < gr.rows && 32 * r <= b.bottom; ++r)
-      for (int c = std::max(0, static_cast<int>(b.left) / 32); c < gr.cols && 32 * c <= b.right; ++c)
-        if (eng::point_in_box(b, 32 * c + 16, 32 * r + 16)) gr.open[r * gr.cols + c] = 0;
-  }
-  return gr;
-}
 
 }  // namespace
 
@@ -101,45 +80,34 @@ std::vector<StoryPlayer::Tile> StoryPlayer::reach_tiles(const eng::Instance& obj
 }
 
 int StoryPlayer::nearest_reach(const eng::Instance& obj) {
-  Ground gr = ground(rt());
+  const Ground gr = ground(rt());
   cols_ = gr.cols;
   const eng::Instance* p = player();
   if (!p) return -1;
-  const int start = static_cast<int>(p->y) / 32 * gr.cols + static_cast<int>(p->x) / 32;
+  const int start = gr.tile_at(p->x, p->y);
   const std::vector<Tile> goals = reach_tiles(obj);
   // The tiles a wall trap fires at: kept out of when there is another way.
   std::vector<char> danger(gr.open.size(), 0);
   const eng::Box hb = p->bbox();
+  // No tile farther than this lies within a trap's range.
+  const int near = static_cast<int>(game::kWallTrapRange / 32) + 1;
   for (const char* trap : kTraps)
-    for (eng::Instance* t : rt().all(trap))
-      for (int r = std::max(0, static_cast<int>(t->y) / 32 - 4); r < std::min(gr.rows, static_cast<int>(t->y) / 32 + 5); ++r)
-        for (int c = std::max(0, static_cast<int>(t->x) / 32 - 4); c < std::min(gr.cols, static_cast<int>(t->x) / 32 + 5); ++c) {
+    for (eng::Instance* t : rt().all(trap)) {
+      const int tc = static_cast<int>(t->x) / 32, tr = static_cast<int>(t->y) / 32;
+      for (int r = std::max(0, tr - near); r <= std::min(gr.rows - 1, tr + near); ++r)
+        for (int c = std::max(0, tc - near); c <= std::min(gr.cols - 1, tc + near); ++c) {
           const double sx = 32 * c + 16 - p->x, sy = 32 * r + 16 - p->y;
           const eng::Box b{hb.left + sx, hb.top + sy, hb.right + sx, hb.bottom + sy};
-          if (eng::box_distance(b, t->bbox()) < kTrapRange) danger[r * gr.cols + c] = 1;
+          if (eng::box_distance(b, t->bbox()) < game::kWallTrapRange) danger[gr.tile(c, r)] = 1;
         }
-  for (bool careful : {true, false}) {
-    // Breadth-first over the free tiles from the hero's.
-    way_dist_.assign(gr.open.size(), -1);
-    way_from_.assign(gr.open.size(), -1);
-    std::vector<int> queue{start};
-    way_dist_[start] = 0;
-    for (size_t i = 0; i < queue.size(); ++i) {
-      const int c = queue[i] % gr.cols, r = queue[i] / gr.cols;
-      const int next[4][2] = {{c + 1, r}, {c - 1, r}, {c, r + 1}, {c, r - 1}};
-      for (auto& n : next) {
-        const int k = n[1] * gr.cols + n[0];
-        if (!gr.free(n[0], n[1]) || way_dist_[k] >= 0 || (careful && danger[k])) continue;
-        way_dist_[k] = way_dist_[queue[i]] + 1;
-        way_from_[k] = queue[i];
-        queue.push_back(k);
-      }
     }
+  for (bool careful : {true, false}) {
+    paths_ = paths_from(gr, start, careful ? danger : std::vector<char>{});
     int best = -1;
     for (Tile t : goals) {
-      if (!gr.free(t.c, t.r) && t.r * gr.cols + t.c != start) continue;
-      const int k = t.r * gr.cols + t.c;
-      if (way_dist_[k] >= 0 && (best < 0 || way_dist_[k] < way_dist_[best])) best = k;
+      const int k = gr.tile(t.c, t.r);
+      if (!gr.free(t.c, t.r) && k != start) continue;
+      if (paths_.reached(k) && (best < 0 || paths_.steps[k] < paths_.steps[best])) best = k;
     }
     if (best >= 0) return best;
   }
@@ -155,23 +123,8 @@ void StoryPlayer::reach(const std::string& object, size_t n) {
 }
 
 void StoryPlayer::follow(int goal) {
-  std::vector<int> path;
-  for (int at = goal; way_dist_[at] > 0; at = way_from_[at]) path.push_back(at);
-  for (auto it = path.rbegin(); it != path.rend(); ++it) {
-    const int at = static_cast<int>(player()->y) / 32 * cols_ + static_cast<int>(player()->x) / 32;
-    const int dc = *it % cols_ - at % cols_, dr = *it / cols_ - at / cols_;
-    run(std::string("tapobj ") + (dc > 0 ? "o_butt_right" : dc < 0 ? "o_butt_left" : dr > 0 ? "o_butt_down" : "o_butt_up"));
-    for (int guard = 0; guard < 4; ++guard) {
-      // A popup opened by a trigger on the way: read it, close it.
-      eng::Instance* popup = nullptr;
-      for (const auto& up : rt().instances())
-        if (!up->destroyed() && up->active() && up->object_name().rfind("o_tutorial_", 0) == 0) popup = up.get();
-      if (!popup) break;
-      run("wait 3\ntapobj " + popup->object_name() + "\nwait 1");
-    }
-    require(static_cast<int>(player()->y) / 32 * cols_ + static_cast<int>(player()->x) / 32 == *it,
-            "the hero did not step where the way goes");
-  }
+  step_along(paths_.to(goal), cols_);
+  if (HasFatalFailure()) throw Stopped{};
 }
 
 void StoryPlayer::use(const std::string& object, size_t n) {
@@ -191,22 +144,22 @@ void StoryPlayer::pass(const std::string& passage, const std::string& room) {
 void StoryPlayer::go(const std::string& room) {
   drink_if_low();
   // Breadth-first over the rooms.
-  std::map<std::string, const Way*> came_by;
+  std::map<std::string, const MapWay*> came_by;
   std::vector<std::string> queue{rt().room()};
   came_by[rt().room()] = nullptr;
   for (size_t i = 0; i < queue.size() && !came_by.count(room); ++i)
-    for (const Way& w : ways_)
-      if (queue[i] == w.from && !came_by.count(w.to)) {
+    for (const MapWay& w : map_ways())
+      if (w.link != Link::Caravan && queue[i] == w.room && !came_by.count(w.to)) {
         came_by[w.to] = &w;
         queue.push_back(w.to);
       }
   require(came_by.count(room) > 0, "no known way to " + room);
-  std::vector<const Way*> route;
-  for (std::string at = room; came_by[at]; at = came_by[at]->from) route.push_back(came_by[at]);
+  std::vector<const MapWay*> route;
+  for (std::string at = room; came_by[at]; at = came_by[at]->room) route.push_back(came_by[at]);
   for (auto it = route.rbegin(); it != route.rend(); ++it) {
-    const Way& w = **it;
+    const MapWay& w = **it;
     if (!w.button) {
-      pass(w.object, w.to);
+      pass(w.link == Link::Lock ? w.opens : w.object, w.to);
       continue;
     }
     use(w.object);
@@ -275,7 +228,7 @@ void StoryPlayer::loot_all() {
     for (const char* family : {"o_chest_parent", "o_dbody_par"})
       for (eng::Instance* s : rt().all(family)) {
         const int goal = nearest_reach(*s);
-        if (goal >= 0 && (best_d < 0 || way_dist_[goal] < best_d)) best = s, best_d = way_dist_[goal];
+        if (goal >= 0 && (best_d < 0 || paths_.steps[goal] < best_d)) best = s, best_d = paths_.steps[goal];
       }
     if (!best) return;
     const std::string name = best->object_name();
@@ -485,7 +438,7 @@ void StoryPlayer::fight_all(std::initializer_list<const char*> enemies, const st
         const double kind = rt().find(e, n)->type().row_as<game::EnemyRow>().number;
         if (auto c = cost_.find(kind); c != cost_.end() && c->second > cost_limit_) continue;
         const int goal = nearest_reach(*rt().find(e, n));
-        if (goal >= 0 && (best_d < 0 || way_dist_[goal] < best_d)) best = e, best_n = n, best_d = way_dist_[goal];
+        if (goal >= 0 && (best_d < 0 || paths_.steps[goal] < best_d)) best = e, best_n = n, best_d = paths_.steps[goal];
       }
     if (best.empty()) return;
     if (mend && g().cur_hp < mend_below_ * g().max_hp) {

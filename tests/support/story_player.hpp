@@ -14,18 +14,9 @@
 #include <vector>
 
 #include "support/game_session.hpp"
+#include "support/ground.hpp"
 
 namespace testing_support {
-
-// A way between two map rooms that the hero knows: through a passage, or a
-// door whose window's button leads on (a travel point's Yes, the way down
-// into a cellar).
-struct Way {
-  const char* from;
-  const char* object;
-  const char* to;
-  const char* button = nullptr;
-};
 
 class StoryPlayer : public GameTest {
  protected:
@@ -43,8 +34,9 @@ class StoryPlayer : public GameTest {
   void use(const std::string& object, size_t n = 0);
   // Through a passage (or an opened lock) into the room it leads to.
   void pass(const std::string& passage, const std::string& room);
-  // To a room along the known ways, through the fewest rooms.
-  std::vector<Way> ways_;
+  // To a room through the fewest rooms, along the ways between them that the
+  // hero takes at will: passages, opened locks, travel points and the cellar
+  // door (a caravan only when the story says so).
   void go(const std::string& room);
   // A tap on an object's middle, then `wait` frames.
   void tap(const std::string& object, int wait = 1);
@@ -130,12 +122,12 @@ class StoryPlayer : public GameTest {
   };
   std::vector<Tile> reach_tiles(const eng::Instance& obj);
   // The nearest tile in reach of the instance that the hero can walk to, as
-  // an index into the ways just found; -1 if none.
+  // a tile of the ways just found; -1 if none.
   int nearest_reach(const eng::Instance& obj);
   // Walks the ways just found to the goal tile.
   void follow(int goal);
   void press_control(const std::string& object);
-  std::vector<int> way_dist_, way_from_;
+  Paths paths_;
   int cols_ = 0;
   std::map<double, double> cost_;
 };

@@ -214,7 +214,7 @@ class WallTrap : public MapPicture {
 
   void on_step(eng::Runtime& rt) override {
     const eng::Instance* h = hero(rt);
-    if (shoot != 0 || !h || eng::box_distance(h->bbox(), bbox()) >= 97) return;
+    if (shoot != 0 || !h || eng::box_distance(h->bbox(), bbox()) >= kWallTrapRange) return;
     auto& spike = rt.create_as<Projectile>("o_wtrap_proj", x, y);
     spike.a = type().row_as<TrapRow>().a;
     shoot = 0.5;

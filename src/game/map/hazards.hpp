@@ -8,4 +8,8 @@ namespace game {
 // the floating damage numbers; and the fire decoration.
 void register_hazards(eng::Registry& reg);
 
+// A wall trap fires while the hero's box comes nearer to its own than this,
+// in pixels: up to three tiles along its row, walls or not.
+inline constexpr double kWallTrapRange = 97;
+
 }  // namespace game
