@@ -5,7 +5,9 @@
 #include <fstream>
 
 #include "engine/numeric.hpp"
+#include "map_sandbox.hpp"
 #include "support/game_session.hpp"
+#include "support/map_ways.hpp"
 
 namespace {
 
@@ -140,6 +142,27 @@ TEST_F(Map, PassagesMoveTheHeroAndWriteTheKindOfPlace) {
     if (c.title) {
       EXPECT_TRUE(rt().exists(c.title));
     }
+  }
+}
+
+class Ways : public testing_support::MapSandbox {};
+
+TEST_F(Ways, EveryPassageLandsWhereTheTableOfWaysSays) {
+  // The passages and the open passages behind the locks, each taken in a
+  // cleared room, against the tests' own table of ways rather than the game's.
+  g().q_trav = 2;  // past the guards
+  for (const auto& w : testing_support::map_ways()) {
+    if (w.link != testing_support::Link::Passage && w.link != testing_support::Link::Lock) continue;
+    const char* passage = w.link == testing_support::Link::Lock ? w.opens : w.object;
+    SCOPED_TRACE(passage);
+    sandbox();
+    rt().create(passage, player()->x - 16, player()->y - 16);
+    run("wait 1");
+    centre_tap();
+    run("wait 1");
+    EXPECT_EQ(rt().room(), w.to);
+    EXPECT_EQ(player()->x, w.at.x);
+    EXPECT_EQ(player()->y, w.at.y);
   }
 }
 
