@@ -3,7 +3,8 @@
 // uses: the drawing helpers, colours, stat icons and whole numbers, the music
 // volume, reach (who stands next to the hero), the map view and picture, and
 // the two window kits, the map's (map_windows, map_trigger, confirm_box) and
-// the full-screen one (room_card, screen_room, armed_button). It uses nothing
+// the full-screen one (room_card, screen_room, armed_button), with the wait
+// before their taps count (tap_arming). It uses nothing
 // else of src/game; every folder above may use it.
 #pragma once
 

@@ -8,6 +8,7 @@
 #include "game/core/game_state.hpp"
 #include "game/core/quest_table.hpp"
 #include "game/core/room_card.hpp"
+#include "game/core/tap_arming.hpp"
 #include "game/core/ui.hpp"
 #include "game/core/whole_numbers.hpp"
 #include "game/items/card_groups.hpp"
@@ -401,16 +402,13 @@ class RecycleYes : public ArmedButton<Button> {
 // "Back": the window that asked is there again as it was.
 class RecycleNo : public Button {
  public:
-  double help = 0;  // 1 once armed
-  void fields(eng::FieldVisitor& v) override { v.field("help", help); }
+  TapArming arming;
+  void fields(eng::FieldVisitor& v) override { arming.field(v); }
 
-  void on_create(eng::Runtime&) override {
-    help = 0;
-    set_alarm(0, row().no_arms_after);
-  }
-  void on_alarm(eng::Runtime&, int) override { help = 1; }
+  void on_create(eng::Runtime&) override { arming.start(*this, row().no_arms_after); }
+  void on_alarm(eng::Runtime&, int index) override { arming.ends(index); }
   void on_release(eng::Runtime& rt) override {
-    if (help != 1) return;
+    if (!arming.armed()) return;
     const QuestionRow& q = row();
     rt.play_sound("snd_click_2");
     rt.activate_object(q.card);

@@ -57,8 +57,8 @@ const SmallMessageRow kSwitchMessage{"Bellow the pile of bones you see a strange
 class SmallMessage : public MapMessage {
  public:
   void fields(eng::FieldVisitor& v) override {
-    v.field("a", help);
-    v.former("a", "help", help);
+    arming.field(v, "a");
+    v.former("a", "help", arming.help);
   }
   void on_draw(eng::Runtime& rt, const eng::ViewInfo& view) override {
     rt.deactivate_all({this});
