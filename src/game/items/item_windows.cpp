@@ -230,11 +230,10 @@ class ItemButton : public Button {
         done(rt, {SlotFamily::Belt, SlotFamily::Inventory});
         return;
       case Act::Use:
-        g.cur_hp += potion_heal(rt.rng(), item);
+        heal(g, potion_heal(rt.rng(), item));
         rt.play_sound("snd_pot_use");
         clear(g, row().array);
         done(rt, {family_of(row().array)});
-        scr_hp_controller(g);
         return;
       case Act::Take:
         rt.play_sound("snd_click_2");
