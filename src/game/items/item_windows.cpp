@@ -350,7 +350,7 @@ class RecycleQuestion : public RoomCard {
   double show_after() const override { return 2; }
   std::span<const char* const> keep_awake() const override { return kBesideCards; }
   void make_buttons(eng::Runtime& rt) override {
-    // scr_lux_trans
+    // What recycling the item pays, and the name the question gives it.
     if (const ItemRow* r = find_item(item); r && r->recycle > 0) {
       lux = r->recycle;
       name = recycle_name(*r);

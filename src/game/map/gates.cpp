@@ -74,7 +74,7 @@ class SmallMessage : public MapMessage {
       rt.activate_object("o_gate_1");
       rt.destroy_all("o_gate_1");
     }
-    // scr_delete_msg
+    // Every small message goes, and the world runs again.
     rt.activate_all();
     rt.destroy_all("o_msg");
   }
