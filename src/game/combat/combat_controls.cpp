@@ -108,12 +108,11 @@ class FightSlot : public SwitchedControl {
     int place = 0;
     if (!whole_in(a, 0, static_cast<int>(g.belt_slot.size()) - 1, &place)) return;
     double& code = g.belt_slot[static_cast<size_t>(place)];
-    if (const double heal = potion_heal(rt.rng(), code); heal > 0) {
+    if (const double gain = potion_heal(rt.rng(), code); gain > 0) {
       rt.play_sound("snd_pot_use");
-      g.cur_hp += heal;
       code = item::kNone;
-      scr_hp_controller(g);
-      show_hero_text(rt, "o_healing_mt", heal);
+      heal(g, gain);
+      show_hero_text(rt, "o_healing_mt", gain);
     } else if (const char* effect = belt_effect(code)) {
       code = item::kNone;
       rt.create(effect, x, y);

@@ -1,9 +1,11 @@
 #include "game/combat/hit_marks.hpp"
 
+#include <utility>
+
 #include "engine/numeric.hpp"
+#include "game/core/delayed_number.hpp"
 #include "game/core/game_state.hpp"
 #include "game/core/ui.hpp"
-#include "game/core/whole_numbers.hpp"
 
 namespace game {
 namespace {
@@ -77,76 +79,20 @@ class BlockedText : public eng::Instance {
 };
 
 // A change of the hero's hit points over his row, from the frame after it
-// was made, for 60 frames.
-struct HeroTextRow {
-  const char* sound;  // on creation
-  const char* before;
-  const char* after;
-};
-constexpr HeroTextRow kPoisonText{"snd_poison", "- ", " Poison"};
-constexpr HeroTextRow kHealText{"snd_heal", "+ ", ""};
+// was made until 60 frames after it.
+constexpr DelayedNumberRow kPoisonText{.hidden = 1, .shown = 59, .sound = "snd_poison", .colour = kGreen,
+                                       .before = "- ", .after = " Poison", .number_field = "xx", .shown_field = "dr"};
+constexpr DelayedNumberRow kHealText{.hidden = 1, .shown = 59, .sound = "snd_heal", .colour = kGreen, .before = "+ ",
+                                     .number_field = "xx", .shown_field = "dr"};
 
-class HeroText : public eng::Instance {
- public:
-  double xx = 0;  // the hit points
-  double dr = 0;  // 1 once drawn
-  void fields(eng::FieldVisitor& v) override {
-    v.field("xx", xx);
-    v.field("dr", dr);
-  }
-  void on_create(eng::Runtime& rt) override {
-    rt.play_sound(row().sound);
-    dr = 0;
-    set_alarm(0, 1);
-    set_alarm(1, 60);
-  }
-  void on_alarm(eng::Runtime& rt, int index) override {
-    if (index == 0) dr = 1;
-    else rt.destroy(*this);
-  }
-  void on_draw(eng::Runtime& rt, const eng::ViewInfo&) override {
-    if (dr == 1) draw_centred(rt, "font_picolo", x, y, row().before + whole_text(xx) + row().after, kGreen);
-  }
-
- private:
-  const HeroTextRow& row() const { return type().row_as<HeroTextRow>(); }
-};
-
-struct NumberRow {
-  eng::Colour colour;
-  const char* path;
-};
-constexpr NumberRow kDamage{kOrange, "path_float_dmg"};
-constexpr NumberRow kMagicDamage{kTeal, "path_float_dmg"};
-constexpr NumberRow kHeal{kGreen, "path_float_heal"};
-
-// Hidden for 3 frames, then rising along its path at 2 pixels a frame for
-// 60 frames.
-class FloatingNumber : public eng::Instance {
- public:
-  double a = 0;     // the number shown
-  double help = 0;  // 1 once shown
-  void fields(eng::FieldVisitor& v) override {
-    v.field("a", a);
-    v.field("help", help);
-  }
-  void on_create(eng::Runtime&) override {
-    help = 0;
-    set_alarm(0, 3);
-  }
-  void on_alarm(eng::Runtime& rt, int index) override {
-    if (index == 1) {
-      rt.destroy(*this);
-      return;
-    }
-    help = 1;
-    rt.start_path(*this, type().row_as<NumberRow>().path, 2, 0, true);
-    set_alarm(1, 60);
-  }
-  void on_draw(eng::Runtime& rt, const eng::ViewInfo&) override {
-    if (help == 1) draw_centred(rt, "font_msg_3", x, y, whole_text(a), type().row_as<NumberRow>().colour);
-  }
-};
+// The numbers over the portrait: hidden for 3 frames, then following their
+// path at 2 pixels a frame for 60 frames.
+constexpr DelayedNumberRow kDamage{
+    .hidden = 3, .shown = 60, .path = "path_float_dmg", .speed = 2, .font = "font_msg_3", .colour = kOrange};
+constexpr DelayedNumberRow kMagicDamage{
+    .hidden = 3, .shown = 60, .path = "path_float_dmg", .speed = 2, .font = "font_msg_3", .colour = kTeal};
+constexpr DelayedNumberRow kHeal{
+    .hidden = 3, .shown = 60, .path = "path_float_heal", .speed = 2, .font = "font_msg_3", .colour = kGreen};
 
 }  // namespace
 
@@ -156,21 +102,20 @@ void show_mark(eng::Runtime& rt, std::string_view mark, MarkSide side) {
 }
 
 void float_number(eng::Runtime& rt, std::string_view number, double amount) {
-  rt.create_as<FloatingNumber>(number, 148, 84).a = amount;
+  show_delayed_number(rt, number, 148, 84, amount);
 }
 
 void show_hero_text(eng::Runtime& rt, std::string_view text, double amount) {
-  rt.create_as<HeroText>(text, 40, 333, [&](HeroText& t) { t.xx = amount; });
+  show_delayed_number(rt, text, 40, 333, amount);
 }
 
 void register_hit_marks(eng::Registry& reg) {
   for (const MarkName& m : kMarks) reg.object<HitMark>(m.object).sprite(m.sprite).depth(-20).row(m.row);
   reg.object<BlockedText>("o_blocked_mt").depth(-20);
-  reg.object<HeroText>("o_poison_mt").depth(-20).row(&kPoisonText);
-  reg.object<HeroText>("o_healing_mt").depth(-20).row(&kHealText);
-  reg.object<FloatingNumber>("o_dmg_txt").depth(-20).row(&kDamage);
-  reg.object<FloatingNumber>("o_mdmg_txt").depth(-20).row(&kMagicDamage);
-  reg.object<FloatingNumber>("o_heal_txt").depth(-20).row(&kHeal);
+  const std::pair<const char*, const DelayedNumberRow*> numbers[] = {
+      {"o_poison_mt", &kPoisonText}, {"o_healing_mt", &kHealText}, {"o_dmg_txt", &kDamage},
+      {"o_mdmg_txt", &kMagicDamage}, {"o_heal_txt", &kHeal}};
+  for (auto [object, row] : numbers) register_delayed_number(reg, object, *row).depth(-20);
   // Every damage number rises straight up; every heal number up and to the right.
   reg.path("path_float_dmg", {{0, 0}, {0, -60}});
   reg.path("path_float_heal", {{0, 0}, {36, -48}});

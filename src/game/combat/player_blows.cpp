@@ -137,8 +137,7 @@ class PlayerBlow : public eng::Instance {
     if (eng::approx_eq(guard, 3) && r.reflected) hit_player(rt, "o_dmg_calculator_2", rt.rng().choose(kReflected));
     if (r.extra == Extra::Lifesteal) {
       const double h = R(aa * k + 0.4);
-      g.cur_hp += h;
-      scr_hp_controller(g);
+      heal(g, h);
       show_hero_text(rt, "o_healing_mt", h);
     }
     if (interrupts) {

@@ -24,7 +24,7 @@ enum class Target {
 struct SkillEffectRow {
   double skill;  // whose rank it reads
   Target target;
-  ByRank amount;   // d
+  ByRank amount;   // how much it changes (the effect's `d`)
   ByRank seconds;  // before the share of magic
   double magic_to_amount, magic_to_seconds;
   const char* sound;  // on creation

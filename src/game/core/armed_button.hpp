@@ -5,28 +5,25 @@
 #pragma once
 
 #include "engine/runtime.hpp"
+#include "game/core/tap_arming.hpp"
 
 namespace game {
 
 template <class Base>
 class ArmedButton : public Base {
  public:
-  double help = 0;  // 1 once taps count
+  TapArming arming;
   void fields(eng::FieldVisitor& v) override {
     Base::fields(v);
-    v.field("help", help);
+    arming.field(v);
   }
 
-  void on_create(eng::Runtime&) override {
-    help = 0;
-    this->set_alarm(kArming, arm_frames());
-  }
+  void on_create(eng::Runtime&) override { arming.start(*this, arm_frames()); }
   void on_alarm(eng::Runtime& rt, int index) override {
-    if (index == kArming) help = 1;
-    else if (index == kSettling) settle(rt);
+    if (!arming.ends(index) && index == kSettling) settle(rt);
   }
   void on_release(eng::Runtime& rt) override {
-    if (help != 1 || this->alarm_running(kSettling)) return;
+    if (!arming.armed() || this->alarm_running(kSettling)) return;
     tapped(rt);
     rt.activate_all();
     this->set_alarm(kSettling, 1);
@@ -39,7 +36,8 @@ class ArmedButton : public Base {
   virtual void settle(eng::Runtime& rt) = 0;
 
  private:
-  static constexpr int kArming = 0, kSettling = 1;
+  static constexpr int kSettling = 1;
+  static_assert(kSettling != TapArming::kAlarm);
 };
 
 }  // namespace game

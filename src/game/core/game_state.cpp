@@ -61,6 +61,11 @@ void scr_hp_controller(GameState& g) {
   if (g.cur_hp > g.max_hp) g.cur_hp = g.max_hp;
 }
 
+void heal(GameState& g, double h) {
+  g.cur_hp += h;
+  scr_hp_controller(g);
+}
+
 const std::string& profile_global(const GameState& g, int n) {
   return n == 1 ? g.profile_1 : n == 2 ? g.profile_2 : g.profile_3;
 }

@@ -54,6 +54,8 @@ inline GameState& G(eng::Runtime& rt) { return rt.globals<GameState>(); }
 void scr_global_varbs(GameState& g);
 // Lowers cur_hp to max_hp after a heal.
 void scr_hp_controller(GameState& g);
+// Adds `h` hit points, never above max_hp.
+void heal(GameState& g, double h);
 
 // The name of profile n (1 to 3).
 const std::string& profile_global(const GameState& g, int n);

@@ -48,7 +48,7 @@ void draw_centre_icon(eng::Runtime& rt, const eng::ViewInfo& view, std::string_v
 void MapWindow::fields(eng::FieldVisitor& v) {
   v.field("xx", xx);
   v.field("yy", yy);
-  v.field("help", help);
+  arming.field(v);
   v.field("buttons", buttons);
   v.field("behind", behind);
 }
@@ -61,7 +61,6 @@ MapWindow* window_of(eng::Runtime& rt, eng::InstId id) {
 void MapWindow::open(eng::Runtime& rt, bool freeze) {
   if (freeze) rt.deactivate_all({this});
   map_view_origin(rt, xx, yy);
-  help = 0;
 }
 
 void MapWindow::adopt(eng::Runtime& rt, eng::Instance& button) {
@@ -124,12 +123,10 @@ void MapMessage::on_create(eng::Runtime& rt) {
     x = xx + 3;
     y = yy + 30;
   }
-  set_alarm(0, arm_frames());
+  arming.start(*this, arm_frames());
 }
 
-void MapMessage::on_alarm(eng::Runtime&, int index) {
-  if (index == 0) help = 1;
-}
+void MapMessage::on_alarm(eng::Runtime&, int index) { arming.ends(index); }
 
 void MapMessage::on_draw(eng::Runtime& rt, const eng::ViewInfo& view) {
   if (view.index == 0) {

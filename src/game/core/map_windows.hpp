@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/runtime.hpp"
+#include "game/core/tap_arming.hpp"
 #include "game/core/ui.hpp"
 
 namespace game {
@@ -59,7 +60,7 @@ void draw_centre_icon(eng::Runtime& rt, const eng::ViewInfo& view, std::string_v
 class MapWindow : public eng::Instance {
  public:
   double xx = 0, yy = 0;  // the map camera's origin when it opened
-  double help = 0;        // 1 once taps count (for the kinds that are armed)
+  TapArming arming;       // for the kinds that are armed
   // The buttons it made or took over, by id (kept as reals, as saved).
   std::vector<double> buttons;
   // The window of the same dialogue that made this one, if any: closing the
@@ -109,7 +110,7 @@ class MapMessage : public MapWindow {
  protected:
   virtual double arm_frames() const { return closes_on_itself() ? 2 : 1; }
   // Whether a tap counts now.
-  virtual bool armed() const { return help == 1; }
+  virtual bool armed() const { return arming.armed(); }
   virtual std::string title(eng::Runtime&) const { return {}; }
   virtual std::string text(eng::Runtime&) const { return {}; }
   virtual LargeLayout layout() const { return {}; }

@@ -25,11 +25,12 @@ void draw_centred(eng::Runtime& rt, std::string_view font, double x, double y, s
   rt.draw_text(font, x, y, text, colour, st);
 }
 
-void draw_notice(eng::Runtime& rt, double x, double y, std::string_view text, eng::Colour colour) {
+void draw_notice(eng::Runtime& rt, double x, double y, std::string_view text, eng::Colour colour,
+                 std::string_view font) {
   eng::Runtime::TextStyle st;
   st.halign = eng::HAlign::Center;
   st.edge = kOverMap;
-  rt.draw_text("font_picolo", x, y, text, colour, st);
+  rt.draw_text(font, x, y, text, colour, st);
 }
 
 void draw_name(eng::Runtime& rt, std::string_view font, double x, double y, std::string_view name,

@@ -22,7 +22,8 @@ inline constexpr eng::TextEdge kOverMap = eng::TextEdge::Outline;
 
 // A notice rising over the hero ("Quest", "Game Saved!", a hazard's damage):
 // small, centred on x, hanging from y, over the map.
-void draw_notice(eng::Runtime& rt, double x, double y, std::string_view text, eng::Colour colour);
+void draw_notice(eng::Runtime& rt, double x, double y, std::string_view text, eng::Colour colour,
+                 std::string_view font = "font_picolo");
 
 // A profile name centred on a point, as typed ('#' is no line break) but
 // without control characters and at most the longest name long, within

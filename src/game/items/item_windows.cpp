@@ -8,6 +8,7 @@
 #include "game/core/game_state.hpp"
 #include "game/core/quest_table.hpp"
 #include "game/core/room_card.hpp"
+#include "game/core/tap_arming.hpp"
 #include "game/core/ui.hpp"
 #include "game/core/whole_numbers.hpp"
 #include "game/items/card_groups.hpp"
@@ -110,8 +111,21 @@ class ItemCard : public RoomCard {
 
 // --- the buttons -------------------------------------------------------------------------------
 
-enum class Act { EquipWorn, UnequipWorn, EquipBelt, UnequipBelt, Recycle, Use, Back, Take, Buy };
+enum class Act { Move, Recycle, Use, Back, Take, Buy };
 enum class Face { Red, Use, Price };
+
+// An equip or an unequip: the item goes from place `a` of one array to the
+// first free place of another, searched for on the tap.
+struct MoveRow {
+  Array from, to;
+  // A worn piece's bonuses, added as it is put on and taken off with it.
+  enum class Bonuses { None, Add, Subtract } bonuses;
+  bool full_notice;  // the inventory's full notice on a tap while it is full
+};
+constexpr MoveRow kPutOn{Array::Inventory, Array::Equipment, MoveRow::Bonuses::Add, false};
+constexpr MoveRow kTakeOff{Array::Equipment, Array::Inventory, MoveRow::Bonuses::Subtract, true};
+constexpr MoveRow kOntoBelt{Array::Inventory, Array::Belt, MoveRow::Bonuses::None, false};
+constexpr MoveRow kOffBelt{Array::Belt, Array::Inventory, MoveRow::Bonuses::None, false};
 
 struct ButtonRow {
   Act act;
@@ -120,18 +134,23 @@ struct ButtonRow {
   const char* card;  // the group of its card, closed with it
   Array array = Array::Inventory;  // Recycle and USE: the array of the item
   const char* question = nullptr;  // Recycle: the question it asks
+  const MoveRow* move = nullptr;   // Move: where the item goes
 };
+// An Equip or Unequip button.
+constexpr ButtonRow moving(const char* caption, const char* card, const MoveRow& move) {
+  return {.act = Act::Move, .caption = caption, .face = Face::Red, .card = card, .move = &move};
+}
 
-const ButtonRow kEquipWorn{Act::EquipWorn, "Equip", Face::Red, kInvWindowGroup};
+const ButtonRow kEquipWorn = moving("Equip", kInvWindowGroup, kPutOn);
 const ButtonRow kRecycleInv{Act::Recycle, "Recycle", Face::Red, kInvWindowGroup, Array::Inventory, "o_rec_quest"};
 const ButtonRow kBackInv{Act::Back, "Back", Face::Red, kInvWindowGroup};
-const ButtonRow kEquipBelt{Act::EquipBelt, "Equip", Face::Red, kInvWindowGroup};
+const ButtonRow kEquipBelt = moving("Equip", kInvWindowGroup, kOntoBelt);
 const ButtonRow kRecycleConsInv{Act::Recycle, "Recycle", Face::Red, kInvWindowGroup, Array::Inventory, "o_rec_quest_3"};
 const ButtonRow kUseInv{Act::Use, "USE", Face::Use, kInvWindowGroup, Array::Inventory};
-const ButtonRow kUnequipWorn{Act::UnequipWorn, "Unequip", Face::Red, kEqWindowGroup};
+const ButtonRow kUnequipWorn = moving("Unequip", kEqWindowGroup, kTakeOff);
 const ButtonRow kRecycleWorn{Act::Recycle, "Recycle", Face::Red, kEqWindowGroup, Array::Equipment, "o_rec_quest_2"};
 const ButtonRow kBackEq{Act::Back, "Back", Face::Red, kEqWindowGroup};
-const ButtonRow kUnequipBelt{Act::UnequipBelt, "Unequip", Face::Red, kEqWindowGroup};
+const ButtonRow kUnequipBelt = moving("Unequip", kEqWindowGroup, kOffBelt);
 const ButtonRow kRecycleBelt{Act::Recycle, "Recycle", Face::Red, kEqWindowGroup, Array::Belt, "o_rec_quest_4"};
 const ButtonRow kUseBelt{Act::Use, "USE", Face::Use, kEqWindowGroup, Array::Belt};
 const ButtonRow kTake{Act::Take, "Take", Face::Red, kLootCardGroup};
@@ -140,12 +159,8 @@ const ButtonRow kBuy{Act::Buy, "Buy", Face::Price, kTradeCardGroup};
 const ButtonRow kBackTrade{Act::Back, "Back", Face::Red, kTradeCardGroup};
 
 // Where the acts that move an item put it.
-bool moves_in(Act a) { return a != Act::Use && a != Act::Recycle && a != Act::Back; }
-Array destination(Act a) {
-  if (a == Act::EquipWorn) return Array::Equipment;
-  if (a == Act::EquipBelt) return Array::Belt;
-  return Array::Inventory;
-}
+bool moves_in(const ButtonRow& r) { return r.act == Act::Move || r.act == Act::Take || r.act == Act::Buy; }
+Array destination(const ButtonRow& r) { return r.act == Act::Move ? r.move->to : Array::Inventory; }
 
 class ItemButton : public Button {
  public:
@@ -163,10 +178,10 @@ class ItemButton : public Button {
   void on_release(eng::Runtime& rt) override {
     GameState& g = G(rt);
     switch (row().act) {
-      case Act::EquipWorn:
-      case Act::EquipBelt:
-      case Act::UnequipBelt: settle_if_free(rt, g); return;
-      case Act::UnequipWorn:
+      case Act::Move:
+        settle_if_free(rt, g);
+        if (row().move->full_notice) report_full(rt);
+        return;
       case Act::Take:
         settle_if_free(rt, g);
         report_full(rt);
@@ -195,45 +210,29 @@ class ItemButton : public Button {
   // One frame after the tap.
   void on_alarm(eng::Runtime& rt, int) override {
     GameState& g = G(rt);
-    const Act act = row().act;
+    const ButtonRow& r = row();
     double* free = nullptr;  // the place its search found
-    if (moves_in(act) && !(free = place_of(g, destination(act), help))) {
+    if (moves_in(r) && !(free = place_of(g, destination(r), help))) {
       done(rt, {});  // a place no search gives (a damaged save): nothing moves
       return;
     }
-    switch (act) {
-      case Act::EquipWorn:
+    switch (r.act) {
+      case Act::Move: {
+        const MoveRow& m = *r.move;
         rt.play_sound("snd_click_2");
         *free = item;
-        clear(g, Array::Inventory);
-        scr_eq_item_stats(g, item);
-        done(rt, {SlotFamily::Equipment, SlotFamily::Inventory});
+        clear(g, m.from);
+        if (m.bonuses == MoveRow::Bonuses::Add) scr_eq_item_stats(g, item);
+        if (m.bonuses == MoveRow::Bonuses::Subtract) scr_uneq_item_stats(g, item);
+        // The worn side's slots are shown again first, then the inventory's.
+        done(rt, {family_of(m.from == Array::Inventory ? m.to : m.from), SlotFamily::Inventory});
         return;
-      case Act::UnequipWorn:
-        rt.play_sound("snd_click_2");
-        *free = item;
-        clear(g, Array::Equipment);
-        scr_uneq_item_stats(g, item);
-        done(rt, {SlotFamily::Equipment, SlotFamily::Inventory});
-        return;
-      case Act::EquipBelt:
-        rt.play_sound("snd_click_2");
-        *free = item;
-        clear(g, Array::Inventory);
-        done(rt, {SlotFamily::Belt, SlotFamily::Inventory});
-        return;
-      case Act::UnequipBelt:
-        rt.play_sound("snd_click_2");
-        *free = item;
-        clear(g, Array::Belt);
-        done(rt, {SlotFamily::Belt, SlotFamily::Inventory});
-        return;
+      }
       case Act::Use:
-        g.cur_hp += potion_heal(rt.rng(), item);
+        heal(g, potion_heal(rt.rng(), item));
         rt.play_sound("snd_pot_use");
         clear(g, row().array);
         done(rt, {family_of(row().array)});
-        scr_hp_controller(g);
         return;
       case Act::Take:
         rt.play_sound("snd_click_2");
@@ -286,7 +285,7 @@ class ItemButton : public Button {
   // Wakes the room and settles next frame when the array the item goes to
   // has a free place.
   void settle_if_free(eng::Runtime& rt, GameState& g) {
-    const int i = free_place(array_of(g, destination(row().act)));
+    const int i = free_place(array_of(g, destination(row())));
     if (i < 0) return;
     help = i;
     rt.activate_all();
@@ -351,7 +350,7 @@ class RecycleQuestion : public RoomCard {
   double show_after() const override { return 2; }
   std::span<const char* const> keep_awake() const override { return kBesideCards; }
   void make_buttons(eng::Runtime& rt) override {
-    // scr_lux_trans
+    // What recycling the item pays, and the name the question gives it.
     if (const ItemRow* r = find_item(item); r && r->recycle > 0) {
       lux = r->recycle;
       name = recycle_name(*r);
@@ -401,16 +400,13 @@ class RecycleYes : public ArmedButton<Button> {
 // "Back": the window that asked is there again as it was.
 class RecycleNo : public Button {
  public:
-  double help = 0;  // 1 once armed
-  void fields(eng::FieldVisitor& v) override { v.field("help", help); }
+  TapArming arming;
+  void fields(eng::FieldVisitor& v) override { arming.field(v); }
 
-  void on_create(eng::Runtime&) override {
-    help = 0;
-    set_alarm(0, row().no_arms_after);
-  }
-  void on_alarm(eng::Runtime&, int) override { help = 1; }
+  void on_create(eng::Runtime&) override { arming.start(*this, row().no_arms_after); }
+  void on_alarm(eng::Runtime&, int index) override { arming.ends(index); }
   void on_release(eng::Runtime& rt) override {
-    if (help != 1) return;
+    if (!arming.armed()) return;
     const QuestionRow& q = row();
     rt.play_sound("snd_click_2");
     rt.activate_object(q.card);

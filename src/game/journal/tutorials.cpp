@@ -59,7 +59,7 @@ class Tutorial : public MapMessage {
 
  protected:
   bool closes_on_itself() const override { return true; }
-  bool armed() const override { return row().taps_at_once || help == 1; }
+  bool armed() const override { return row().taps_at_once || arming.armed(); }
   std::string title(eng::Runtime&) const override { return row().heading ? "Tutorial Message" : ""; }
   std::string text(eng::Runtime&) const override { return row().body; }
   LargeLayout layout() const override { return LargeLayout{162, 165, true}; }

@@ -70,7 +70,7 @@ class EncounterWindow : public eng::Instance, public EncounterSource {
     }
     rt.draw_sprite(row().frame, 0, view.x + 3, view.y + 50);
     if (a != 1) return;
-    // scr_e_win_draw
+    // What the enemy's window says of it.
     if (const char* text = enemy_window_text(G(rt).enemy)) {
       eng::Runtime::TextStyle st;
       st.halign = eng::HAlign::Center;

@@ -1,10 +1,10 @@
-// A gate only explains itself; the switch or the lever of its room removes
-// every gate there for good. The statues only have something to say.
+// A gate only explains itself; the switch of its room, or its lever (a
+// one-page message of the world's, game/world/messages.cpp), removes every
+// gate there for good, the lever leaving its pulled picture in its place.
 #include "game/map/gates.hpp"
 
 #include "game/core/game_state.hpp"
 #include "game/core/map_picture.hpp"
-#include "game/core/map_trigger.hpp"
 #include "game/core/map_windows.hpp"
 #include "game/core/reach.hpp"
 
@@ -57,8 +57,8 @@ const SmallMessageRow kSwitchMessage{"Bellow the pile of bones you see a strange
 class SmallMessage : public MapMessage {
  public:
   void fields(eng::FieldVisitor& v) override {
-    v.field("a", help);
-    v.former("a", "help", help);
+    arming.field(v, "a");
+    v.former("a", "help", arming.help);
   }
   void on_draw(eng::Runtime& rt, const eng::ViewInfo& view) override {
     rt.deactivate_all({this});
@@ -74,44 +74,13 @@ class SmallMessage : public MapMessage {
       rt.activate_object("o_gate_1");
       rt.destroy_all("o_gate_1");
     }
-    // scr_delete_msg
+    // Every small message goes, and the world runs again.
     rt.activate_all();
     rt.destroy_all("o_msg");
   }
 
  private:
   const SmallMessageRow& row() const { return type().row_as<SmallMessageRow>(); }
-};
-
-// Used from the four tiles beside them.
-const TriggerRow kLever{"o_lever_lt", {kSideLook, "spr_qmark_icon", "snd_click_1"}, "o_lever_lt_msg", "spr_lever_1",
-                        true};
-const TriggerRow kStatue1{"o_chaos_statue1", {kSideLook, "spr_qmark_icon"}, "o_statue_msg", "statue_1", true};
-// The second statue faces the other way.
-const TriggerRow kStatue2{"o_chaos_statue_2", {kSideLook, "spr_qmark_icon"}, "o_statue_msg", "statue_1", true,
-                          nullptr, true};
-
-class StatueMessage : public MapMessage {
- protected:
-  std::string title(eng::Runtime&) const override { return "Chaos Statue"; }
-  std::string text(eng::Runtime&) const override {
-    return "A statue that represents a Chaos Lord! It is seems new crafted.";
-  }
-};
-
-class LeverMessage : public MapMessage {
- protected:
-  std::string title(eng::Runtime&) const override { return "Chaos Statue"; }
-  std::string text(eng::Runtime&) const override {
-    return "You hear the sound of irons moving from the distance...";
-  }
-  void tapped(eng::Runtime& rt) override {
-    rt.activate_all();
-    rt.create("o_lever_lt_2", x, y);  // made where the lever stands
-    rt.destroy_all("o_lever_lt");
-    rt.destroy_all("o_gate_1");
-    close(rt);
-  }
 };
 
 }  // namespace
@@ -121,11 +90,7 @@ void register_gates(eng::Registry& reg) {
   reg.object<Switch>("o_switch_1").sprite("spr_switch_1").trait(&kOnLook);
   reg.object<SmallMessage>("o_draw_gate_1").parent("o_msg").depth(-1000).row(&kGateMessage);
   reg.object<SmallMessage>("o_switch_1_draw").parent("o_msg").depth(-1000).row(&kSwitchMessage);
-  // Used from beside them, so they stand in the way like walls.
-  for (const TriggerRow* r : {&kLever, &kStatue1, &kStatue2}) register_trigger(reg, *r);
   reg.object<MapPicture>("o_lever_lt_2").parent("o_b_parent").sprite("spr_lever_2");
-  reg.object<LeverMessage>("o_lever_lt_msg").depth(-1000);
-  reg.object<StatueMessage>("o_statue_msg").depth(-1000);
 }
 
 }  // namespace game

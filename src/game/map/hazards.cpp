@@ -6,11 +6,11 @@
 #include <cstdio>
 #include <span>
 
+#include "game/core/colours.hpp"
+#include "game/core/delayed_number.hpp"
 #include "game/core/game_state.hpp"
 #include "game/core/map_picture.hpp"
 #include "game/core/reach.hpp"
-#include "game/core/ui.hpp"
-#include "game/core/whole_numbers.hpp"
 
 namespace game {
 namespace {
@@ -73,36 +73,10 @@ const BoltRow kBolts[] = {
 // What the bolts burst on, besides the hero.
 const char* const kWalls[] = {"o_block", "o_gate_1"};
 
-// A hit's number, rising over the hero for two seconds.
-class DamagePopup : public eng::Instance {
- public:
-  double dmg = 0;   // set by the creator right after creating it
-  double draw = 0;  // 1 while shown
-  void fields(eng::FieldVisitor& v) override {
-    v.field("dmg", dmg);
-    v.field("draw", draw);
-  }
-
-  void on_create(eng::Runtime& rt) override {
-    rt.play_sound("snd_be_hited");
-    draw = 0;
-    set_alarm(0, 1);
-  }
-  void on_alarm(eng::Runtime& rt, int index) override {
-    if (index == 1) {
-      rt.destroy(*this);
-      return;
-    }
-    draw = 1;
-    speed = 0.5;
-    direction = 90;
-    set_alarm(1, 60);
-  }
-  void on_draw(eng::Runtime& rt, const eng::ViewInfo& view) override {
-    if (draw != 1 || view.index != 1) return;
-    draw_notice(rt, x, y, whole_text(dmg), kRed);
-  }
-};
+// A hit's number: from the frame after it, rising over the hero at half a
+// pixel a frame for two seconds.
+constexpr DelayedNumberRow kDamagePopup{.hidden = 1, .shown = 60, .sound = "snd_be_hited", .speed = 0.5,
+                                        .colour = kRed, .over_map = true, .number_field = "dmg", .shown_field = "draw"};
 
 class Projectile : public MapPicture {
  public:
@@ -190,7 +164,7 @@ class Projectile : public MapPicture {
 
   void hit(eng::Runtime& rt, const eng::Instance& hero) {
     G(rt).cur_hp -= dmg;
-    rt.create_as<DamagePopup>("o_env_dmg_popup", hero.x, hero.y).dmg = dmg;
+    show_delayed_number(rt, "o_env_dmg_popup", hero.x, hero.y, dmg);
     can_dmg = 0;
   }
   void burst(eng::Runtime& rt, const char* picture, bool stop) {
@@ -231,7 +205,7 @@ void register_hazards(eng::Registry& reg) {
     t.collides("o_Player");
     for (const char* w : kWalls) t.collides(w);
   }
-  reg.object<DamagePopup>("o_env_dmg_popup").depth(-500);
+  register_delayed_number(reg, "o_env_dmg_popup", kDamagePopup).depth(-500);
   reg.object<WallTrap>("o_wall_trap_l").sprite("spr_wall_trap").row(&kTrapLeft);
   reg.object<WallTrap>("o_wall_trap_r").sprite("spr_wall_trap").row(&kTrapRight);
   reg.object<MapPicture>("o_fire_cosmetic").sprite("spr_fire_cosmetic").image_speed(0.1);

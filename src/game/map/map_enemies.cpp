@@ -37,13 +37,14 @@ class MapEnemy : public eng::Instance {
   void on_create(eng::Runtime&) override {
     const EnemyRow& r = row();
     if (r.map.mirrored && object_name() == r.map.mirrored) image_xscale = -1;
-    look = 0;  // scr_e_create
+    look = 0;  // it has not seen the hero yet
     enemy = r.number;
     if (r.map.shot != MapShot::None) shoot = 1;
   }
 
   void on_step(eng::Runtime& rt) override {
-    // scr_e_step_icon
+    // The hero in sight and a centre tap: its window (or its quest's check)
+    // opens.
     if (take_pulse(rt, look, hero_in_reach(rt, *this, kSightLook))) {
       if (const char* check = row().map.quest_check) {
         if (auto* c = dynamic_cast<EncounterCheck*>(&rt.create(check, x, y))) c->check(enemy, id());

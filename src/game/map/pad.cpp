@@ -62,11 +62,11 @@ class PadButton : public eng::Instance {
         break;
       case Role::Centre:
         if (!below_map_view(rt)) return;
-        // scr_cyrcle_butt_on
+        // For 10 frames whatever stands by the hero may answer the tap.
         G(rt).cyrcle_checking = 1;
         set_alarm(0, 10);
         break;
-      case Role::Room: return;  // RoomButton
+      case Role::Room: return;  // RoomButton, below, goes to its room
     }
     blend = 0;
   }

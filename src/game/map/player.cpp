@@ -17,7 +17,8 @@ class Player : public eng::Instance {
     if (view.index == 1) rt.draw_self(*this);
   }
   void on_step(eng::Runtime& rt) override {
-    // scr_player_step
+    // What the rooms left for the hero to settle on the map: the fight won,
+    // the loot found, a quest changed, his death.
     GameState& g = G(rt);
     if (g.combat_helper == 1) {
       // The beaten enemy is the one whose window opened the fight.

@@ -2,6 +2,7 @@
 
 #include "game/core/game_state.hpp"
 #include "game/core/quest_table.hpp"
+#include "game/core/tap_arming.hpp"
 #include "game/core/ui.hpp"
 #include "game/core/whole_numbers.hpp"
 
@@ -73,23 +74,26 @@ const char* kTitles[] = {"The Summoning", "Miaron the Harbor Town", "Shimal Town
 
 class Ending : public eng::Instance {
  public:
-  double a = 0, help = 0, click = 0;
+  double a = 0;     // the page shown
+  double help = 0;  // 1 once the first page shows
+  // A tap turns the page 10 frames after the ending starts and 5 frames
+  // after the tap before.
+  TapArming turning;
   void fields(eng::FieldVisitor& v) override {
     v.field("a", a);
     v.field("help", help);
-    v.field("click", click);
+    turning.field(v, "click");
   }
-  void on_create(eng::Runtime&) override { set_alarm(0, 10); }
-  void on_alarm(eng::Runtime&, int) override {
+  void on_create(eng::Runtime&) override { turning.start(*this, 10); }
+  void on_alarm(eng::Runtime&, int index) override {
+    if (!turning.ends(index)) return;
     help = 1;
     a += 1;
-    click = 1;
   }
   void on_release_anywhere(eng::Runtime& rt) override {
-    if (click != 1) return;
+    if (!turning.armed()) return;
     rt.play_sound("snd_page_1");
-    click = 0;
-    set_alarm(0, 5);
+    turning.start(*this, 5);
   }
   void on_step(eng::Runtime& rt) override {
     if (a == 6) {

@@ -1,5 +1,6 @@
 #include "game/shell/game_over.hpp"
 
+#include "game/core/tap_arming.hpp"
 #include "game/core/ui.hpp"
 
 namespace game {
@@ -7,17 +8,17 @@ namespace {
 
 class GameOverCtrl : public eng::Instance {
  public:
-  double help = 0;  // 1 once taps count
-  void fields(eng::FieldVisitor& v) override { v.field("help", help); }
+  TapArming arming;
+  void fields(eng::FieldVisitor& v) override { arming.field(v); }
 
-  void on_create(eng::Runtime&) override { set_alarm(0, 15); }
-  void on_alarm(eng::Runtime&, int) override { help = 1; }
+  void on_create(eng::Runtime&) override { arming.start(*this, 15); }
+  void on_alarm(eng::Runtime&, int index) override { arming.ends(index); }
   void on_release_anywhere(eng::Runtime& rt) override {
-    if (help == 1) rt.restart();
+    if (arming.armed()) rt.restart();
   }
   void on_draw(eng::Runtime& rt, const eng::ViewInfo&) override {
     rt.draw_sprite("spr_game_over", 0, 0, 0);
-    if (help == 1) draw_centred(rt, "font_msg_3", 180, 360, "TAP TO CONTINUE", kSilver);
+    if (arming.armed()) draw_centred(rt, "font_msg_3", 180, 360, "TAP TO CONTINUE", kSilver);
   }
 };
 

@@ -81,7 +81,7 @@ class StartGame : public MenuButton {
   void on_release(eng::Runtime& rt) override {
     rt.play_sound("snd_click_2");
     rt.stop_sound("mus_main_menu");
-    // scr_start_game_butt
+    // Starting a game stops the menu's music once more, stopped just above.
     rt.stop_sound("mus_main_menu");
     rt.goto_room("Profile_Room");
   }

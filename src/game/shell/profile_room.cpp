@@ -81,7 +81,8 @@ class ProfileAction : public Button {
 class LoadButton : public ProfileAction {
  public:
   void on_release(eng::Runtime& rt) override {
-    // scr_prof_butt_load
+    // The chosen profile, if it has a name: its saved game, or a new game
+    // where it has none.
     const int n = chosen_profile(G(rt));
     if (n == 0 || profile_global(G(rt), n) == settings::kEmpty) return;
     rt.goto_room(rt.data().exists(settings::snapshot_name(n)) ? "L_Loading_Room" : "L_1");
@@ -94,7 +95,7 @@ class LoadButton : public ProfileAction {
 class DeleteButton : public ProfileAction {
  public:
   void on_release(eng::Runtime& rt) override {
-    // scr_prof_delete_butt_2
+    // The question whether to delete the chosen profile, over the stopped room.
     if (chosen_profile(G(rt)) == 0) return;
     rt.deactivate_all({this});
     rt.create("o_delete_draws", x, y);
@@ -166,7 +167,7 @@ class DeleteNo : public Button {
 class BackButton : public Button {
  public:
   void on_release(eng::Runtime& rt) override {
-    // scr_pro_back_butt
+    // Keeps the profiles as they are now and starts again at the main menu.
     rt.play_sound("snd_book_closed");
     std::string err;
     if (!rt.save_snapshot("profiles", &err)) settings::report(rt, "The profiles could not be saved.", err);

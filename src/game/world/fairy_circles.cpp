@@ -80,16 +80,15 @@ class CircleWindow : public MapWindow {
     open(rt);
     rt.play_sound(kSong, true);
     crystal = carries(G(rt).inv_slot, item::kGreenCrystal) ? 1 : 0;
-    set_alarm(0, 1);
+    arming.start(*this, 1);
   }
-  void on_alarm(eng::Runtime& rt, int) override {
-    help = 1;
-    if (crystal != 1) return;
+  void on_alarm(eng::Runtime& rt, int index) override {
+    if (!arming.ends(index) || crystal != 1) return;
     add_button(rt, row().use, 416);
     add_button(rt, row().back, 512);
   }
   void on_release_anywhere(eng::Runtime& rt) override {
-    if (help != 1 || crystal == 1) return;
+    if (!arming.armed() || crystal == 1) return;
     rt.stop_sound(kSong);
     close(rt);
   }

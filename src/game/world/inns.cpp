@@ -52,8 +52,7 @@ class RestMessage : public MapMessage {
     rt.play_sound("snd_inn_rest");
     GameState& g = G(rt);
     g.luxury -= kRestPrice;
-    g.cur_hp += kRestHeal;
-    scr_hp_controller(g);
+    heal(g, kRestHeal);
   }
 
  protected:

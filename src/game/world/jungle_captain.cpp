@@ -8,6 +8,7 @@
 #include "game/core/confirm_box.hpp"
 #include "game/core/map_trigger.hpp"
 #include "game/core/quest_table.hpp"
+#include "game/core/tap_arming.hpp"
 #include "game/world/talk_window.hpp"
 
 namespace game {
@@ -53,31 +54,28 @@ enum class Step { Quest, FirstContinue, SecondContinue, Back };
 struct StepRow {
   Step step;
   Caption caption;
-  bool armed;  // counts taps from 3 frames after it was made
+  double arms_after;  // frames from its making before taps count (none: at once)
 };
 
-const StepRow kQuest{Step::Quest, {"Quest"}, false};
-const StepRow kFirstContinue{Step::FirstContinue, {"Continue...", "font_msg_3"}, true};
-const StepRow kSecondContinue{Step::SecondContinue, {"Continue...", "font_msg_3"}, true};
-const StepRow kBack{Step::Back, {"Back"}, true};
+const StepRow kQuest{Step::Quest, {"Quest"}, 0};
+const StepRow kFirstContinue{Step::FirstContinue, {"Continue...", "font_msg_3"}, 3};
+const StepRow kSecondContinue{Step::SecondContinue, {"Continue...", "font_msg_3"}, 3};
+const StepRow kBack{Step::Back, {"Back"}, 3};
 
 // Each button of the briefing makes the next in its own place, which the tap
 // that made it cannot work.
 class BriefingButton : public CaptionButton<StepRow> {
  public:
-  double help = 0;  // 1 once taps count
+  TapArming arming;
   void fields(eng::FieldVisitor& v) override {
     WindowButton::fields(v);
-    v.field("help", help);
+    arming.field(v);
   }
 
-  void on_create(eng::Runtime&) override {
-    help = row().armed ? 0 : 1;
-    if (row().armed) set_alarm(0, 3);
-  }
-  void on_alarm(eng::Runtime&, int) override { help = 1; }
+  void on_create(eng::Runtime&) override { arming.start(*this, row().arms_after); }
+  void on_alarm(eng::Runtime&, int index) override { arming.ends(index); }
   void on_release(eng::Runtime& rt) override {
-    if (help != 1) return;
+    if (!arming.armed()) return;
     GameState& g = G(rt);
     MapWindow* w = owner(rt);
     rt.play_sound("snd_click_2");

@@ -1,5 +1,6 @@
-// Guards, townsfolk, sign posts, bodies, a guardhouse door, a watchtower and
-// the altars: each answers the centre button with one page, closed by a tap.
+// Guards, townsfolk, sign posts, bodies, a guardhouse door, a watchtower, the
+// altars, the chaos statues and the lever that opens their gates: each
+// answers the centre button with one page, closed by a tap.
 // One row each: the trigger, its message, the title and the page (or pages,
 // each shown while its quest test holds), the text's place and what the
 // closing tap does besides closing.
@@ -22,7 +23,8 @@ struct MessageRow {
   const char* title;
   std::vector<TalkPage> pages;
   LargeLayout layout = kStandardPage;
-  void (*closing)(eng::Runtime& rt) = nullptr;  // on the closing tap, before the world runs again
+  // On the closing tap, with the message's place, before the world runs again.
+  void (*closing)(eng::Runtime& rt, double x, double y) = nullptr;
 };
 
 // The sign post by the town door gives way to the short one once the
@@ -40,7 +42,7 @@ void guard_leaves(eng::Runtime& rt, MapTrigger& guard) {
 }
 
 // Reading a scroll on a chaos altar starts the Chaos Demon's quest, once.
-void altar_scroll_read(eng::Runtime& rt) {
+void altar_scroll_read(eng::Runtime& rt, double, double) {
   GameState& g = G(rt);
   if (g.side_q[quest::kChaosDemon] != 0) return;
   g.side_q[quest::kChaosDemon] = 1;
@@ -59,6 +61,17 @@ constexpr const char* kShimalFolk = "Shimalian Townsfolk";
 constexpr const char* kMiarGuard = "Miaronian Guard";
 constexpr const char* kMiarFolk = "Miaronian Townsfolk";
 constexpr const char* kSignPost = "Sign Post";
+constexpr const char* kChaosStatue = "Chaos Statue";
+
+// The lever gives way to its pulled picture (the message stands where the
+// lever stood) and every gate of its room opens for good; gates stopped by the
+// message cannot be reached before the world is woken.
+void lever_pulled(eng::Runtime& rt, double x, double y) {
+  rt.activate_all();
+  rt.create("o_lever_lt_2", x, y);
+  rt.destroy_all("o_lever_lt");
+  rt.destroy_all("o_gate_1");
+}
 
 TriggerRow person(const char* object, const char* message, const char* sprite) {
   return TriggerRow{object, kTalker, message, sprite, true};
@@ -184,6 +197,13 @@ const std::vector<MessageRow> kMessages = {
        "Ritual Chamber. Ealeth will help you.\""}},
      kStandardPage, altar_scroll_read},
     {altar("o_chaos_altar2", "o_jungle_journal3"), "Chaos Altar", {}, kStandardPage, altar_scroll_read},
+    // Used from the four tiles beside them, so they stand in the way.
+    {{"o_lever_lt", {kSideLook, "spr_qmark_icon", "snd_click_1"}, "o_lever_lt_msg", "spr_lever_1", true},
+     kChaosStatue, {{nullptr, "You hear the sound of irons moving from the distance..."}}, kUpperPage, lever_pulled},
+    {{"o_chaos_statue1", kSign, "o_statue_msg", "statue_1", true}, kChaosStatue,
+     {{nullptr, "A statue that represents a Chaos Lord! It is seems new crafted."}}, kUpperPage},
+    // The second statue faces the other way.
+    {{"o_chaos_statue_2", kSign, "o_statue_msg", "statue_1", true, nullptr, true}, kChaosStatue, {}, kUpperPage},
 };
 
 class OnePageMessage : public MapMessage {
@@ -195,7 +215,7 @@ class OnePageMessage : public MapMessage {
       if (holds(p.when, G(rt))) draw_large_message(rt, xx, yy, r.title, p.text, r.layout);
   }
   void tapped(eng::Runtime& rt) override {
-    if (row().closing) row().closing(rt);
+    if (row().closing) row().closing(rt, x, y);
     close(rt);
   }
 

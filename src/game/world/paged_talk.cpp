@@ -13,14 +13,12 @@ void PagedTalk::on_create(eng::Runtime& rt) {
   const PagedRow& r = paged();
   open(rt, !r.follow_up);
   a = 0;
-  set_alarm(0, 1);
+  arming.start(*this, 1);
   if (r.loop_sound) rt.play_sound(r.loop_sound, true);
   offer_choices(rt);
 }
 
-void PagedTalk::on_alarm(eng::Runtime&, int index) {
-  if (index == 0) help = 1;
-}
+void PagedTalk::on_alarm(eng::Runtime&, int index) { arming.ends(index); }
 
 void PagedTalk::offer_choices(eng::Runtime& rt) {
   const PagedRow& r = paged();
@@ -31,7 +29,7 @@ void PagedTalk::offer_choices(eng::Runtime& rt) {
 }
 
 void PagedTalk::on_release_anywhere(eng::Runtime& rt) {
-  if (help != 1) return;
+  if (!arming.armed()) return;
   const PagedRow& r = paged();
   const double count = static_cast<double>(r.pages.size());
   // On its last page a talk with a choice waits for it.
