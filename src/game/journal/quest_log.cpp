@@ -68,7 +68,8 @@ const QuestPageRow kPages[] = {
     {quest::trail::kPlace.code(), "o_j_dscr_mq11",
      "I have reached the jungle. Her hideout is somewhere out there: I have to search the jungle until I find "
      "it."},
-    {quest::chaos_lair::kPlace.code(), "o_j_dscr_mq12", "I found the slaver's hideout. Now I have to find her inside, and kill her."},
+    {quest::chaos_lair::kPlace.code(), "o_j_dscr_mq12",
+     "I found the slaver's hideout. Now I have to find her inside, and kill her."},
     {quest::vengeance::kPlace.code(), "o_j_dscr_mq13",
      "The slaver is dead. I should tell the captain of the jungle camp that my quest is over."},
     {quest::erik::kPlace.code(), "o_j_dscr_sq1",
