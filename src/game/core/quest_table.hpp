@@ -374,38 +374,6 @@ void new_game(Game& g) {
 // Whether the quest log lists a place holding this value: every place's 1.
 constexpr bool listed(double value) { return value == 1; }
 
-// The places by index, as the game named them before the states had names.
-inline constexpr int kPrison = prison::kPlace.index;
-inline constexpr int kSeekingAnswers = seeking_answers::kPlace.index;
-inline constexpr int kSpiderThreat = spiders::kPlace.index;
-inline constexpr int kSpiderReport = spider_report::kPlace.index;
-inline constexpr int kAlchemist = alchemist::kPlace.index;
-inline constexpr int kMushrooms = mushroom::kPlace.index;
-inline constexpr int kRestoringPast = restoring_past::kPlace.index;
-inline constexpr int kToMiaron = to_miaron::kPlace.index;
-inline constexpr int kGainingAllies = allies::kPlace.index;
-inline constexpr int kToIviarionia = to_jungle::kPlace.index;
-inline constexpr int kEnemysTrail = trail::kPlace.index;
-inline constexpr int kChaosLair = chaos_lair::kPlace.index;
-inline constexpr int kVengeance = vengeance::kPlace.index;
-inline constexpr int kErik = erik::kPlace.index;
-inline constexpr int kNecromancer = necromancer::kPlace.index;
-inline constexpr int kFairiesWolves = wolves::kPlace.index;
-inline constexpr int kNecromancerClaim = necromancer_claim::kPlace.index;
-inline constexpr int kNecromancerReward = necromancer_reward::kPlace.index;
-inline constexpr int kCellar = cellar::kPlace.index;
-inline constexpr int kBountyVipers = vipers::kPlace.index;
-inline constexpr int kGrayscales = grayscales::kPlace.index;
-inline constexpr int kVipersClaim = vipers_claim::kPlace.index;
-inline constexpr int kGrayscalesClaim = grayscales_claim::kPlace.index;
-inline constexpr int kFairies2 = second_circle::kPlace.index;
-inline constexpr int kLich = lich::kPlace.index;
-inline constexpr int kChaosDemon = chaos_demon::kPlace.index;
-inline constexpr int kMainUnused14 = main_14::kPlace.index;
-inline constexpr int kMainUnused15 = main_15::kPlace.index;
-inline constexpr int kSideUnused14 = side_14::kPlace.index;
-inline constexpr int kSideUnused15 = side_15::kPlace.index;
-
 // The title the quest log shows for a code 0-29, exactly as written; nothing
 // for any other number.
 std::optional<std::string_view> title(double code);
