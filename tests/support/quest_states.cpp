@@ -6,8 +6,10 @@
 namespace testing_support {
 namespace {
 
-#define PIN(place, name, list, index, value) {#place "::" #name, game::quest::place::name, game::quest::List::list, index, value}
+#define PIN(place, name, list, index, value) \
+  {#place "::" #name, game::quest::place::name, game::quest::List::list, index, value}
 
+// As the story gives them, place by place: the array, the index and the value.
 const StoryState kStates[] = {
     PIN(prison, kEscaping, Main, 0, 1),
     PIN(prison, kEscaped, Main, 0, 2),
