@@ -3,11 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <vector>
 
+#include "game/items/item_catalogue.hpp"
 #include "map_sandbox.hpp"
+#include "support/quest_states.hpp"
 
 namespace {
 
+namespace item = game::item;
+namespace quest = game::quest;
+using namespace quest;
+using testing_support::holds;
 using testing_support::MapSandbox;
 
 struct Caravan {
@@ -19,7 +26,7 @@ struct Caravan {
   const char* box;
   const char* yes;
   const char* no;
-  int offer;  // the main quest whose 1 offers the journey
+  quest::State not_yet, offer, done;  // the main quest whose offer makes the journey
   const char* question;
   const char* to;
   double x, y;
@@ -28,12 +35,14 @@ struct Caravan {
 };
 
 const Caravan kToMiaron{"L_6_Shimal", "o_cara_master", "o_cara_talk", "o_cara_qbutt", "o_cara_bbutt",
-                        "o_cara_questext", "o_cara_yes", "o_cara_no", 7,
+                        "o_cara_questext", "o_cara_yes", "o_cara_no",
+                        to_miaron::kNotStarted, to_miaron::kTravelling, to_miaron::kAsked,
                         "You will procced to the next chapter of the game. You cannot turn back to this area after "
                         "this! Travel to Miaron? ",
                         "L_13_Miaron", 1136, 1040, "Miaron City", 2, -1, 3};
 const Caravan kToJungle{"L_13_Miaron", "o_cara_miaron", "o_cara2_talk", "o_cara2_qbutt", "o_cara2_bbutt",
-                        "o_cara2_quetext", "o_cara2_yes", "o_cara2_no", 9,
+                        "o_cara2_quetext", "o_cara2_yes", "o_cara2_no",
+                        to_jungle::kNotStarted, to_jungle::kTravelling, to_jungle::kCampReached,
                         "You will proceed to the next chapter of the game. You cannot turn back to this area after "
                         "this! Travel to Iviarionia Jungle?",
                         "L_Jung_2", 816, 1136, "Border Camp", 3, 1, 4};
@@ -78,14 +87,14 @@ class Caravans : public MapSandbox {
 TEST_F(Caravans, NoJourneyIsOfferedBeforeTheChaptersLastQuest) {
   for (const Caravan* c : {&kToMiaron, &kToJungle}) {
     SCOPED_TRACE(c->master);
-    for (double state : {0.0, 2.0}) {
-      g().main_q[c->offer] = state;
+    for (const quest::State& state : {c->not_yet, c->done}) {
+      quest::set(g(), state);
       open(*c);
       EXPECT_TRUE(played("snd_door_open"));
       EXPECT_FALSE(player()->active());
       EXPECT_TRUE(drawn_text("Caravan Master"));
       // The second master speaks of the jungle once the trip has been due.
-      const bool after = c == &kToJungle && state == 2;
+      const bool after = c == &kToJungle && state == c->done;
       EXPECT_EQ(drawn_text_containing("Come back later."), !after);
       EXPECT_EQ(drawn_text_containing("Iviarionia Jungle"), after);
       EXPECT_FALSE(rt().exists(c->quest));
@@ -102,9 +111,10 @@ TEST_F(Caravans, NoJourneyIsOfferedBeforeTheChaptersLastQuest) {
 TEST_F(Caravans, QuestAsksAndNoLeavesEverythingAsItWas) {
   for (const Caravan* c : {&kToMiaron, &kToJungle}) {
     SCOPED_TRACE(c->master);
-    g().main_q[c->offer] = 1;
-    g().side_q[0] = g().side_q[2] = g().side_q[5] = 1;
-    g().inv_slot[4] = 203;
+    quest::set(g(), c->offer);
+    for (const quest::State& running : {erik::kSeekingEquipment, wolves::kHealVirn, cellar::kClearing})
+      quest::set(g(), running);
+    g().inv_slot[4] = item::kGreenCrystal;
     g().mus_chapter = 2;
     g().trav_loc = 1;
     open(*c);
@@ -124,10 +134,10 @@ TEST_F(Caravans, QuestAsksAndNoLeavesEverythingAsItWas) {
     EXPECT_TRUE(player()->active());
     run("wait 5");
     EXPECT_EQ(rt().room(), c->room);
-    EXPECT_EQ(g().side_q[0], 1);
-    EXPECT_EQ(g().side_q[2], 1);
-    EXPECT_EQ(g().side_q[5], 1);
-    EXPECT_EQ(g().inv_slot[4], 203);
+    EXPECT_TRUE(holds(g(), erik::kSeekingEquipment));
+    EXPECT_TRUE(holds(g(), wolves::kHealVirn));
+    EXPECT_TRUE(holds(g(), cellar::kClearing));
+    EXPECT_EQ(g().inv_slot[4], item::kGreenCrystal);
     EXPECT_EQ(g().mus_chapter, 2);
     EXPECT_EQ(g().trav_loc, 1);
     EXPECT_EQ(g().quest_helper, 0);
@@ -143,7 +153,7 @@ TEST_F(Caravans, TheJourneyTakesTheChaptersQuestItemsAndMovesNoOtherSlot) {
   const std::array<double, 15> before{1, 200, 0, 201, 202, 203, 0, 204, 205, 206, 207, 203, 9, 0, 200};
   for (const Caravan* c : {&kToMiaron, &kToJungle}) {
     SCOPED_TRACE(c->master);
-    g().main_q[c->offer] = 1;
+    quest::set(g(), c->offer);
     g().q_trav = 2;
     std::copy(before.begin(), before.end(), g().inv_slot.begin());
     travel(*c);
@@ -156,7 +166,7 @@ TEST_F(Caravans, TheJourneyTakesTheChaptersQuestItemsAndMovesNoOtherSlot) {
     EXPECT_EQ(g().trav_loc, c->trav_loc);
     EXPECT_EQ(g().q_trav, c->q_trav < 0 ? 2 : c->q_trav);
     EXPECT_EQ(g().mus_chapter, c->chapter);
-    EXPECT_EQ(g().main_q[c->offer], 1);  // completed by the next chapter's giver
+    EXPECT_TRUE(holds(g(), c->offer));  // completed by the next chapter's giver
     EXPECT_EQ(g().cyrcle_checking, 0);
     EXPECT_TRUE(played("snd_click_2"));
     run("wait 1");
@@ -177,33 +187,64 @@ TEST_F(Caravans, TheJourneyTakesTheChaptersQuestItemsAndMovesNoOtherSlot) {
   }
 }
 
+// The states of the side quests at the places given, place by place.
+std::vector<std::vector<quest::State>> states_at(const std::vector<quest::Place>& places) {
+  std::vector<std::vector<quest::State>> out(places.size());
+  for (const testing_support::StoryState& s : testing_support::story_states())
+    for (size_t i = 0; i < places.size(); ++i)
+      if (s.state.place() == places[i]) out[i].push_back(s.state);
+  return out;
+}
+
+// What the journey leaves of a state: the running one dropped, any other kept.
+quest::State after_journey(quest::State s, std::initializer_list<std::pair<quest::State, quest::State>> drops) {
+  for (const auto& [running, dropped] : drops)
+    if (s == running) return dropped;
+  return s;
+}
+
 TEST_F(Caravans, TheFirstCaravanDropsTheChaptersSideQuestsStillRunning) {
-  // Erik, the Necromancer's job and its two claims, and the wolves.
-  for (double state : {0.0, 1.0, 1.7, 1.8, 2.0, 2.5, 31.0, 32.0, 33.0, 34.0}) {
-    SCOPED_TRACE(state);
-    g().main_q[7] = 1;
-    for (int q = 0; q <= 4; ++q) g().side_q[q] = state;
-    g().side_q[5] = 1;  // the Mermaid's cellar is the next chapter's
+  // Erik, the Necromancer's job and its two claims, and the wolves, each
+  // through every state it has, one a journey.
+  const auto states = states_at({erik::kPlace, necromancer::kPlace, necromancer_claim::kPlace,
+                                 necromancer_reward::kPlace, wolves::kPlace});
+  for (size_t round = 0; round < states[0].size(); ++round) {
+    SCOPED_TRACE(round);
+    quest::set(g(), to_miaron::kTravelling);
+    std::vector<quest::State> set;
+    for (const auto& place : states)
+      if (round < place.size()) set.push_back(place[round]);
+    for (const quest::State& s : set) quest::set(g(), s);
+    quest::set(g(), cellar::kClearing);  // the Mermaid's cellar is the next chapter's
     travel(kToMiaron);
-    for (int q = 0; q <= 4; ++q) EXPECT_EQ(g().side_q[q], state != 1 ? state : q == 2 ? 34 : 7) << "side " << q;
-    EXPECT_EQ(g().side_q[5], 1);
+    for (const quest::State& s : set)
+      EXPECT_TRUE(holds(g(), after_journey(s, {{erik::kSeekingEquipment, erik::kDropped},
+                                               {necromancer::kHunting, necromancer::kDropped},
+                                               {necromancer_claim::kToClaim, necromancer_claim::kDropped},
+                                               {necromancer_reward::kToClaim, necromancer_reward::kDropped},
+                                               {wolves::kHealVirn, wolves::kVirnLeftCursed}})));
+    EXPECT_TRUE(holds(g(), cellar::kClearing));
   }
 }
 
 TEST_F(Caravans, TheSecondCaravanDropsTheCellarStillRunningAndNothingElse) {
-  for (double state : {0.0, 0.5, 1.0, 1.5, 1.6, 2.0}) {
-    SCOPED_TRACE(state);
-    g().main_q[9] = 1;
-    g().side_q[5] = state;
-    for (int q : {0, 1, 2, 3, 4, 6, 7, 8, 9}) g().side_q[q] = 1;
+  const quest::State running[] = {erik::kSeekingEquipment, necromancer::kHunting, wolves::kHealVirn,
+                                  necromancer_claim::kToClaim, necromancer_reward::kToClaim, vipers::kHunting,
+                                  grayscales::kHunting, vipers_claim::kToClaim, grayscales_claim::kToClaim};
+  const auto cellar_states = states_at({cellar::kPlace});
+  for (const quest::State& state : cellar_states[0]) {
+    SCOPED_TRACE(state.value());
+    quest::set(g(), to_jungle::kTravelling);
+    quest::set(g(), state);
+    for (const quest::State& s : running) quest::set(g(), s);
     travel(kToJungle);
-    EXPECT_EQ(g().side_q[5], state == 1 ? 7 : state);
-    for (int q : {0, 1, 2, 3, 4, 6, 7, 8, 9}) EXPECT_EQ(g().side_q[q], 1) << "side " << q;
+    EXPECT_TRUE(holds(g(), after_journey(state, {{cellar::kClearing, cellar::kDropped}})));
+    for (const quest::State& s : running) EXPECT_TRUE(holds(g(), s));
   }
 }
 
 TEST_F(Caravans, ASecondTapOnYesNeitherDelaysNorRepeatsTheJourney) {
-  g().main_q[7] = 1;
+  quest::set(g(), to_miaron::kTravelling);
   open(kToMiaron);
   run("tapobj o_cara_qbutt\nwait 1");
   const eng::Instance* yes = rt().find("o_cara_yes");

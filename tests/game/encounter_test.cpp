@@ -2,10 +2,15 @@
 // two scroll quests and Ealeth's challenge.
 #include <gtest/gtest.h>
 
+#include "game/items/item_catalogue.hpp"
 #include "map_sandbox.hpp"
+#include "support/quest_states.hpp"
 
 namespace {
 
+namespace item = game::item;
+namespace quest = game::quest;
+using testing_support::holds;
 using testing_support::MapSandbox;
 
 class Encounter : public MapSandbox {};
@@ -117,8 +122,9 @@ TEST_F(Encounter, AScrollSettlesTheQueensAndVirnsQuestsWithoutAFight) {
     const char* button;
     const char* message;
   } cases[] = {
-      {"L_9_cave1", "o_spider_queen", "o_sp_queen_quest_check", 202, "o_qspider_quest_butt", "o_sp_queen_scroll_msg"},
-      {"L_10_cave2", "o_virn", "o_virn_quest_check", 204, "o_virn_quest_butt", "o_virn_scroll_msg"},
+      {"L_9_cave1", "o_spider_queen", "o_sp_queen_quest_check", item::kRatScroll, "o_qspider_quest_butt",
+       "o_sp_queen_scroll_msg"},
+      {"L_10_cave2", "o_virn", "o_virn_quest_check", item::kFairyScroll, "o_virn_quest_butt", "o_virn_scroll_msg"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.enemy);
@@ -159,9 +165,9 @@ TEST_F(Encounter, AScrollSettlesTheQueensAndVirnsQuestsWithoutAFight) {
     EXPECT_FALSE(rt().exists(c.message));
     EXPECT_EQ(times_played("snd_quest"), notices + 1);
   }
-  EXPECT_EQ(g().main_q[2], 3);
-  EXPECT_EQ(g().main_q[3], 1);
-  EXPECT_EQ(g().side_q[2], 2);
+  EXPECT_TRUE(holds(g(), quest::spiders::kSpellBroken));
+  EXPECT_TRUE(holds(g(), quest::spider_report::kDue));
+  EXPECT_TRUE(holds(g(), quest::wolves::kVirnSaved));
   EXPECT_EQ(g().help_wolf, 0);
   EXPECT_EQ(g().lp, 25);
 
@@ -197,13 +203,13 @@ TEST_F(Encounter, EalethsChallengeStartsHerFightAndIsGoneAfterTheVictory) {
   // The lair's set-up runs at the first arrival only.
   const int notices = times_played("snd_quest");
   sandbox("L_jungle_lair");
-  EXPECT_EQ(g().main_q[10], 2);
-  EXPECT_EQ(g().main_q[11], 1);
+  EXPECT_TRUE(holds(g(), quest::trail::kHideoutFound));
+  EXPECT_TRUE(holds(g(), quest::chaos_lair::kFindSlaver));
   EXPECT_EQ(times_played("snd_quest"), notices + 1);
-  g().main_q[11] = 2;
+  quest::set(g(), quest::chaos_lair::kSlaverKilled);
   sandbox("L_9_cave1");
   sandbox("L_jungle_lair");
-  EXPECT_EQ(g().main_q[11], 2);
+  EXPECT_TRUE(holds(g(), quest::chaos_lair::kSlaverKilled));
 
   stand(4, 6);
   put("o_eal_activate", 4, 5);
@@ -229,7 +235,7 @@ TEST_F(Encounter, EalethsChallengeStartsHerFightAndIsGoneAfterTheVictory) {
   EXPECT_NE(rt().get(bystander), nullptr);
   EXPECT_EQ(g().combat_helper, 0);
   EXPECT_TRUE(player()->active());
-  EXPECT_EQ(g().main_q[11], 2);  // the set-up did not run again
+  EXPECT_TRUE(holds(g(), quest::chaos_lair::kSlaverKilled));  // the set-up did not run again
 }
 
 // On the real first map: out of the cell by its switch, then the first

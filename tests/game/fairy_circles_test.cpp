@@ -3,10 +3,16 @@
 // the wolves.
 #include <gtest/gtest.h>
 
+#include "game/items/item_catalogue.hpp"
 #include "map_sandbox.hpp"
+#include "support/quest_states.hpp"
 
 namespace {
 
+namespace item = game::item;
+namespace quest = game::quest;
+using namespace quest;
+using testing_support::holds;
 using testing_support::MapSandbox;
 
 struct Circle {
@@ -47,7 +53,7 @@ class FairyCircles : public MapSandbox {
 TEST_F(FairyCircles, WithoutACrystalACircleIsASightThatATapCloses) {
   for (const Circle* c : {&kFirst, &kSecond}) {
     SCOPED_TRACE(c->circle);
-    g().inv_slot[3] = 205;
+    g().inv_slot[3] = item::kVelvetMushroom;
     visit(*c);
     EXPECT_TRUE(played("snd_click_2"));
     EXPECT_TRUE(playing("snd_fairy_1"));
@@ -63,16 +69,16 @@ TEST_F(FairyCircles, WithoutACrystalACircleIsASightThatATapCloses) {
     EXPECT_FALSE(rt().exists(c->use));
     tap_away();
     EXPECT_FALSE(rt().exists(c->window));
-    EXPECT_EQ(g().side_q[2], 0);
-    EXPECT_EQ(g().side_q[10], 0);
-    EXPECT_EQ(g().inv_slot[3], 205);
+    EXPECT_TRUE(holds(g(), wolves::kNotStarted));
+    EXPECT_TRUE(holds(g(), second_circle::kNotVisited));
+    EXPECT_EQ(g().inv_slot[3], item::kVelvetMushroom);
   }
 }
 
 TEST_F(FairyCircles, BackKeepsTheCrystalAndStopsTheSong) {
   for (const Circle* c : {&kFirst, &kSecond}) {
     SCOPED_TRACE(c->circle);
-    g().inv_slot[6] = 203;
+    g().inv_slot[6] = item::kGreenCrystal;
     visit(*c);
     EXPECT_FALSE(rt().exists(c->use));  // the buttons come a frame later
     run("wait 1");
@@ -88,7 +94,7 @@ TEST_F(FairyCircles, BackKeepsTheCrystalAndStopsTheSong) {
     EXPECT_FALSE(playing("snd_fairy_1"));
     EXPECT_EQ(count_all(c->window) + count_all(c->use) + count_all(c->back), 0u);
     EXPECT_TRUE(player()->active());
-    EXPECT_EQ(g().inv_slot[6], 203);
+    EXPECT_EQ(g().inv_slot[6], item::kGreenCrystal);
   }
 }
 
@@ -96,23 +102,24 @@ TEST_F(FairyCircles, TheFirstCircleGivesPowerRichesOrTheScrollForTheWolves) {
   struct Case {
     const char* choice;
     double help_wolf;
-    double side_after, lp_gain, luxury_gain;
+    quest::State side_after;
+    double lp_gain, luxury_gain;
     bool scroll, notice;
   } cases[] = {
-      {"o_fairy_power", 0, 31, 25, 0, false, false},
-      {"o_fairy_rich", 0, 32, 0, 40, false, false},
-      {"o_fairy_wolf", 0, 1, 0, 0, true, true},
-      {"o_fairy_power", 1, 31, 25, 0, false, false},
+      {"o_fairy_power", 0, wolves::kPower, 25, 0, false, false},
+      {"o_fairy_rich", 0, wolves::kRiches, 0, 40, false, false},
+      {"o_fairy_wolf", 0, wolves::kHealVirn, 0, 0, true, true},
+      {"o_fairy_power", 1, wolves::kPower, 25, 0, false, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.choice << " help_wolf " << c.help_wolf);
     g().help_wolf = c.help_wolf;
-    g().side_q[2] = 0;
+    quest::set(g(), wolves::kNotStarted);
     for (int i = 0; i < 15; ++i) g().inv_slot[i] = 0;
-    g().inv_slot[0] = 1;
-    g().inv_slot[1] = 9;
-    g().inv_slot[2] = 203;
-    g().inv_slot[5] = 203;  // every crystal carried is given
+    g().inv_slot[0] = item::kDagger;
+    g().inv_slot[1] = item::kBlade;
+    g().inv_slot[2] = item::kGreenCrystal;
+    g().inv_slot[5] = item::kGreenCrystal;  // every crystal carried is given
     const double lp = g().lp, luxury = g().luxury;
     offer(kFirst);
     EXPECT_EQ(g().inv_slot[2] + g().inv_slot[5], 0);
@@ -141,8 +148,8 @@ TEST_F(FairyCircles, TheFirstCircleGivesPowerRichesOrTheScrollForTheWolves) {
     EXPECT_EQ(count_all("o_fairy_power") + count_all("o_fairy_rich") + count_all("o_fairy_wolf") +
                   count_all("o_fairy_talk1"),
               0u);
-    if (c.side_after == 32) {
-      EXPECT_EQ(g().side_q[2], 32);  // riches: at the choice
+    if (c.side_after == wolves::kRiches) {
+      EXPECT_TRUE(holds(g(), wolves::kRiches));  // riches: at the choice
     }
     run("wait 1");
     EXPECT_TRUE(drawn_text("Red Fairy"));
@@ -154,11 +161,11 @@ TEST_F(FairyCircles, TheFirstCircleGivesPowerRichesOrTheScrollForTheWolves) {
                                                                                 : "+ 40 Luxury"));
     EXPECT_EQ(count_all("o_fairy_quest"), 1u);  // stopped behind the talk
     tap_away();
-    EXPECT_EQ(g().side_q[2], c.side_after);
+    EXPECT_TRUE(holds(g(), c.side_after));
     EXPECT_EQ(g().lp, lp + c.lp_gain);
     EXPECT_EQ(g().luxury, luxury + c.luxury_gain);
-    EXPECT_EQ(g().inv_slot[2], c.scroll ? 204 : 0);  // the lowest empty slot
-    EXPECT_EQ(g().inv_slot[0], 1);
+    EXPECT_EQ(g().inv_slot[2], c.scroll ? item::kFairyScroll : 0);  // the lowest empty slot
+    EXPECT_EQ(g().inv_slot[0], item::kDagger);
     EXPECT_FALSE(rt().exists("o_fairy_quest"));
     EXPECT_FALSE(playing("snd_fairy_2"));
     EXPECT_TRUE(player()->active());
@@ -169,27 +176,30 @@ TEST_F(FairyCircles, TheFirstCircleGivesPowerRichesOrTheScrollForTheWolves) {
 
 TEST_F(FairyCircles, TheSecondCircleAnswersWhatTheHeroDidWithTheWolves) {
   struct Case {
-    double wolves;       // side_q[2]
-    const char* choice;  // at 0 only
+    quest::State wolves;
+    const char* choice;  // before the first circle only
     int pages;
-    double outcome, lp_gain, luxury_gain;
+    quest::State outcome;
+    double lp_gain, luxury_gain;
     const char* gain;
     bool notice, beast;
   } cases[] = {
-      {0, "o_fairy_power2", 3 + 2, 101, 25, 0, "+ 25 Learning Points", false, false},
-      {0, "o_fairy_rich2", 3 + 2, 102, 0, 40, "+ 40 Luxury", false, false},
-      {2, nullptr, 5, 2, 15, 30, "+30 Luxury#+15 Learning Points", true, false},
-      {31, nullptr, 5, 50, 5, 10, "+10 Luxury#+5 Learning Points", true, false},
-      {32, nullptr, 5, 50, 5, 10, "+10 Luxury#+5 Learning Points", true, false},
-      {33, nullptr, 5, 3, 0, 0, nullptr, false, true},
-      {34, nullptr, 5, 4, 0, 0, nullptr, false, true},
+      {wolves::kNotStarted, "o_fairy_power2", 3 + 2, second_circle::kPower, 25, 0, "+ 25 Learning Points", false,
+       false},
+      {wolves::kNotStarted, "o_fairy_rich2", 3 + 2, second_circle::kRiches, 0, 40, "+ 40 Luxury", false, false},
+      {wolves::kVirnSaved, nullptr, 5, second_circle::kSaviourHonoured, 15, 30, "+30 Luxury#+15 Learning Points",
+       true, false},
+      {wolves::kPower, nullptr, 5, second_circle::kCrystalSong, 5, 10, "+10 Luxury#+5 Learning Points", true, false},
+      {wolves::kRiches, nullptr, 5, second_circle::kCrystalSong, 5, 10, "+10 Luxury#+5 Learning Points", true, false},
+      {wolves::kVirnKilled, nullptr, 5, second_circle::kBeastAfterKiller, 0, 0, nullptr, false, true},
+      {wolves::kVirnLeftCursed, nullptr, 5, second_circle::kBeastAfterLiar, 0, 0, nullptr, false, true},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.wolves << " " << (c.choice ? c.choice : ""));
+    SCOPED_TRACE(testing::Message() << c.wolves.value() << " " << (c.choice ? c.choice : ""));
     rt().destroy_all("o_f_beast");
-    g().side_q[2] = c.wolves;
-    g().side_q[10] = 0;
-    g().inv_slot[1] = 203;
+    quest::set(g(), c.wolves);
+    quest::set(g(), second_circle::kNotVisited);
+    g().inv_slot[1] = item::kGreenCrystal;
     const double lp = g().lp, luxury = g().luxury;
     offer(kSecond);
     EXPECT_EQ(g().inv_slot[1], 0);
@@ -213,10 +223,10 @@ TEST_F(FairyCircles, TheSecondCircleAnswersWhatTheHeroDidWithTheWolves) {
     if (c.gain) {
       EXPECT_TRUE(drawn_text_containing(c.gain));
     }
-    EXPECT_EQ(g().side_q[10], 0);
+    EXPECT_TRUE(holds(g(), second_circle::kNotVisited));
     tap_away();
-    EXPECT_EQ(g().side_q[10], c.outcome);
-    EXPECT_EQ(g().side_q[2], c.wolves);
+    EXPECT_TRUE(holds(g(), c.outcome));
+    EXPECT_TRUE(holds(g(), c.wolves));
     EXPECT_EQ(g().lp, lp + c.lp_gain);
     EXPECT_EQ(g().luxury, luxury + c.luxury_gain);
     EXPECT_FALSE(rt().exists("o_fairy_quest_2"));
@@ -232,23 +242,24 @@ TEST_F(FairyCircles, TheSecondCircleAnswersWhatTheHeroDidWithTheWolves) {
     EXPECT_EQ(count_all("o_quest_updated"), c.notice ? 1u : 0u);
   }
   // Another crystal after a beast's talk: the same talk, a second beast.
-  g().side_q[2] = 34;
-  g().inv_slot[1] = 203;
+  quest::set(g(), wolves::kVirnLeftCursed);
+  g().inv_slot[1] = item::kGreenCrystal;
   offer(kSecond);
   run("wait 1");
   tap_away(5);
   EXPECT_EQ(count_all("o_f_beast"), 2u);
-  EXPECT_EQ(g().side_q[10], 4);
+  EXPECT_TRUE(holds(g(), second_circle::kBeastAfterLiar));
 }
 
 TEST_F(FairyCircles, TheBeastStaysInItsRoomUntilItIsBeaten) {
   struct Case {
-    double wolves, loose, beaten;  // side_q[2], then side_q[10] before and after the fight
-  } cases[] = {{33, 3, 30}, {34, 4, 40}};
+    quest::State wolves, loose, beaten;  // the wolves', then the second circle's before and after the fight
+  } cases[] = {{wolves::kVirnKilled, second_circle::kBeastAfterKiller, second_circle::kKillersBeastBeaten},
+               {wolves::kVirnLeftCursed, second_circle::kBeastAfterLiar, second_circle::kLiarsBeastBeaten}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.wolves);
-    g().side_q[2] = c.wolves;
-    g().inv_slot[0] = 203;
+    SCOPED_TRACE(c.wolves.value());
+    quest::set(g(), c.wolves);
+    g().inv_slot[0] = item::kGreenCrystal;
     offer(kSecond);
     run("wait 1");
     tap_away(5);
@@ -264,7 +275,7 @@ TEST_F(FairyCircles, TheBeastStaysInItsRoomUntilItIsBeaten) {
     const eng::Instance* beast = rt().find("o_f_beast");
     EXPECT_EQ(beast->x, 1600);
     EXPECT_EQ(beast->y, 640);
-    EXPECT_EQ(g().side_q[10], c.loose);
+    EXPECT_TRUE(holds(g(), c.loose));
     // A map enemy like any other: it offers its fight, and once beaten it is
     // gone and the outcome written.
     run("wait 70");
@@ -280,7 +291,7 @@ TEST_F(FairyCircles, TheBeastStaysInItsRoomUntilItIsBeaten) {
     ASSERT_EQ(rt().room(), "L_WMF");
     run("wait 2");
     EXPECT_EQ(count_all("o_f_beast"), 0u);
-    EXPECT_EQ(g().side_q[10], c.beaten);
+    EXPECT_TRUE(holds(g(), c.beaten));
     EXPECT_TRUE(rt().exists("o_quest_updated"));
     enter("L_13_Miaron");
     enter("L_WMF");

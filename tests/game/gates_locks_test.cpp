@@ -1,12 +1,14 @@
 // Gates, the switch, the lever, the statues and the locked doors.
 #include <gtest/gtest.h>
 
+#include "game/items/item_catalogue.hpp"
 #include "map_sandbox.hpp"
 #include "support/own_field.hpp"
 #include "support/saved_bytes.hpp"
 
 namespace {
 
+namespace item = game::item;
 using testing_support::MapSandbox;
 using testing_support::own_fields;
 using testing_support::SavedField;
@@ -165,7 +167,7 @@ TEST_F(GatesAndLocks, ALockOpensOnlyWithItsKeyAndLeavesItsPassageForAFreshTap) {
     sandbox();
     put(c.lock, 5, 5);
     g().inv_slot.fill(0);
-    g().inv_slot[0] = c.key == 201 ? 206 : 201;  // another lock's key
+    g().inv_slot[0] = c.key == item::kRatKey ? item::kTowerKey : item::kRatKey;  // another lock's key
     // Beside it: nothing.
     stand(5, 6);
     centre_tap();
@@ -214,7 +216,7 @@ TEST_F(GatesAndLocks, WhatTheHeroChangedStaysSoAcrossRoomsAndInASavedGame) {
   centre_tap();
   run("wait 5\ntap 180 150\nwait 1");
   ASSERT_EQ(count_all("o_gate_1"), 0u);
-  g().inv_slot[0] = 201;
+  g().inv_slot[0] = item::kRatKey;
   stand(6, 4);
   centre_tap();
   run("wait 1\ntap 180 150\nwait 1");

@@ -7,10 +7,12 @@
 #include "game/combat/control_switch.hpp"
 #include "game/combat/damage_calculators.hpp"
 #include "game/core/colours.hpp"
+#include "game/items/item_catalogue.hpp"
 #include "support/strict_log.hpp"
 
 namespace {
 
+namespace item = game::item;
 using testing_support::CombatTest;
 using testing_support::set_own;
 
@@ -57,7 +59,7 @@ class HeroControls : public CombatTest {
 
 TEST_F(HeroControls, EveryMomentOfTheFightSwitchesAllTenControlsTogether) {
   bar({{5, 1}, {9, 2}});
-  g().belt_slot = {101, 150, 0, 0};
+  g().belt_slot = {item::kHealingPotion, item::kScrollOfProtection, 0, 0};
   fight(false);
   // Before Start: grey, and nothing a press could start.
   EXPECT_EQ(controls(), all_controls(0));
@@ -69,7 +71,8 @@ TEST_F(HeroControls, EveryMomentOfTheFightSwitchesAllTenControlsTogether) {
     frames(1);
   }
   EXPECT_EQ(rt().count("o_player_action_par"), 0u);
-  EXPECT_EQ(g().belt_slot, (std::array<double, 4>{101, 150, 0, 0}));
+  EXPECT_EQ(g().belt_slot,
+            (std::array<double, 4>{item::kHealingPotion, item::kScrollOfProtection, 0, 0}));
   EXPECT_EQ(g().cur_hp, 1000);
   EXPECT_EQ(cooldown(1), 0);
 
@@ -124,7 +127,7 @@ TEST_F(HeroControls, EveryMomentOfTheFightSwitchesAllTenControlsTogether) {
   tap_control("o_att_but_comb");
   tap_control("o_inv_2_comb");
   tap_control("o_skill_2_comb");
-  EXPECT_EQ(g().belt_slot[1], 150);
+  EXPECT_EQ(g().belt_slot[1], item::kScrollOfProtection);
   EXPECT_EQ(cooldown(2), 0);
   EXPECT_EQ(rt().count("o_player_action_par"), 1u);
 
@@ -318,7 +321,7 @@ TEST_F(Belt, APotionHealsItsRollEvenAtFullHitPointsAndIsGone) {
 }
 
 TEST_F(Belt, EmptyPlacesAndCodesThatAreNoBeltItemDoNothing) {
-  g().belt_slot = {0, 7, 205, 999};
+  g().belt_slot = {0, item::kSpikes, item::kVelvetMushroom, 999};  // 999: no item at all
   fight(true);
   rt().rng().queue_picks({}, true);  // and nothing is drawn
   forget_sounds();
@@ -328,7 +331,7 @@ TEST_F(Belt, EmptyPlacesAndCodesThatAreNoBeltItemDoNothing) {
     let_go();
     frames(1);
   }
-  EXPECT_EQ(g().belt_slot, (std::array<double, 4>{0, 7, 205, 999}));
+  EXPECT_EQ(g().belt_slot, (std::array<double, 4>{0, item::kSpikes, item::kVelvetMushroom, 999}));
   EXPECT_EQ(g().cur_hp, 1000);
   EXPECT_TRUE(new_sounds().empty());
   EXPECT_EQ(controls(), all_controls(1));

@@ -6,9 +6,11 @@
 #include "combat_fixture.hpp"
 #include "game/combat/control_switch.hpp"
 #include "game/core/colours.hpp"
+#include "game/items/item_catalogue.hpp"
 
 namespace {
 
+namespace item = game::item;
 using testing_support::CombatTest;
 
 class HeroEffects : public CombatTest {
@@ -188,7 +190,8 @@ TEST_F(HeroEffects, ALoweringNeverLiftsAValueAlreadyBelowItsFloor) {
 }
 
 TEST_F(HeroEffects, TwoScrollsRunSideBySideEachForTenSeconds) {
-  g().belt_slot = {150, 150, 151, 154};
+  g().belt_slot = {item::kScrollOfProtection, item::kScrollOfProtection, item::kScrollOfGuardian,
+                   item::kScrollOfGuardianTwin};
   fight();
   g().def = 1;
   forget_sounds();
@@ -224,7 +227,7 @@ TEST_F(HeroEffects, TwoScrollsRunSideBySideEachForTenSeconds) {
 }
 
 TEST_F(HeroEffects, SmokePowderBlindsTheEnemyForTenSecondsAtTheCostOfAttack) {
-  g().belt_slot = {0, 0, 0, 153};
+  g().belt_slot = {0, 0, 0, item::kSmokePowder};
   g().main_att = 2;
   fight();
   forget_sounds();
@@ -250,7 +253,7 @@ TEST_F(HeroEffects, SmokePowderBlindsTheEnemyForTenSecondsAtTheCostOfAttack) {
 TEST_F(HeroEffects, FlashPowderEndsTheEnemysActionAndGuardAndSaysSoInGreen) {
   for (bool blocking : {true, false}) {
     SCOPED_TRACE(blocking);
-    g().belt_slot = {152, 155, 0, 0};
+    g().belt_slot = {item::kFlashPowder, item::kFlashPowderTwin, 0, 0};
     fight(16);
     start();
     frames(1);  // the release

@@ -3,13 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "map_sandbox.hpp"
+#include "support/quest_states.hpp"
 
 namespace {
 
+namespace quest = game::quest;
+using quest::cellar;
+using testing_support::holds;
 using testing_support::MapSandbox;
 
 class Inns : public MapSandbox {
@@ -86,14 +91,14 @@ TEST_F(Inns, WithFiveLuxuryTheInnSaysSoAndNothingIsPaidOrHealed) {
   // Refused, and then paid for the cellar all the same: the test comes first.
   run("wait 10");
   g().luxury = 3;
-  g().side_q[5] = 1.5;
+  quest::set(g(), cellar::kCleared);
   const double lp = g().lp;
   open_door("L_3", "o_forest_inn");
   rest();
   EXPECT_TRUE(rt().exists("o_not_lux_msg"));
   EXPECT_EQ(g().luxury, 23);
   EXPECT_EQ(g().lp, lp + 10);
-  EXPECT_EQ(g().side_q[5], 2);
+  EXPECT_TRUE(holds(g(), cellar::kRewarded));
 }
 
 TEST_F(Inns, TheRestMessageCountsTapsFromTwoFramesOn) {
@@ -113,19 +118,21 @@ TEST_F(Inns, RestAnywhereSettlesACellarClearedButThePlainBacksDoNot) {
     const char* room;
     const char* door;
     const char* back;
-    double state, luxury;
-    double luxury_after, lp_gain, state_after;
+    quest::State state;
+    double luxury;
+    double luxury_after, lp_gain;
+    quest::State state_after;
   } cases[] = {
-      {"L_6_Shimal", "o_shimal_inn", nullptr, 1.6, 10, 4, 5, 2},
-      {"L_3", "o_forest_inn", nullptr, 1.5, 6, 20, 10, 2},
-      {"L_3", "o_forest_inn", nullptr, 0.5, 6, 0, 0, 1},
-      {"L_3", "o_forest_inn", nullptr, 1, 6, 0, 0, 1},
-      {"L_3", "o_forest_inn", "o_shop_finn_bbutt", 1.6, 6, 6, 0, 1.6},
-      {"L_6_Shimal", "o_shimal_inn", "o_shop_4_bbutt", 1.5, 6, 6, 0, 1.5},
+      {"L_6_Shimal", "o_shimal_inn", nullptr, cellar::kClearedChestRobbed, 10, 4, 5, cellar::kRewarded},
+      {"L_3", "o_forest_inn", nullptr, cellar::kCleared, 6, 20, 10, cellar::kRewarded},
+      {"L_3", "o_forest_inn", nullptr, cellar::kTaskTold, 6, 0, 0, cellar::kClearing},
+      {"L_3", "o_forest_inn", nullptr, cellar::kClearing, 6, 0, 0, cellar::kClearing},
+      {"L_3", "o_forest_inn", "o_shop_finn_bbutt", cellar::kClearedChestRobbed, 6, 6, 0, cellar::kClearedChestRobbed},
+      {"L_6_Shimal", "o_shimal_inn", "o_shop_4_bbutt", cellar::kCleared, 6, 6, 0, cellar::kCleared},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.door << " " << c.state << (c.back ? " Back" : " Rest"));
-    g().side_q[5] = c.state;
+    SCOPED_TRACE(testing::Message() << c.door << " " << c.state.value() << (c.back ? " Back" : " Rest"));
+    quest::set(g(), c.state);
     g().luxury = c.luxury;
     const double lp = g().lp;
     open_door(c.room, c.door);
@@ -140,7 +147,7 @@ TEST_F(Inns, RestAnywhereSettlesACellarClearedButThePlainBacksDoNot) {
     EXPECT_TRUE(player()->active());
     EXPECT_EQ(g().luxury, c.luxury_after);
     EXPECT_EQ(g().lp, lp + c.lp_gain);
-    EXPECT_EQ(g().side_q[5], c.state_after);
+    EXPECT_TRUE(holds(g(), c.state_after));
     run("wait 70");
   }
 }
@@ -153,7 +160,7 @@ TEST_F(Inns, TheMermaidOffersTheCellarAndItsQuestButtonTakesTheHeroDown) {
   EXPECT_EQ(button_y("o_inn_m_bk"), 576);
   audio().clear_log();
   run("tapobj o_innsq\nwait 1");
-  EXPECT_EQ(g().side_q[5], 0.5);
+  EXPECT_TRUE(holds(g(), cellar::kTaskTold));
   EXPECT_EQ(g().quest_helper, 1);
   EXPECT_FALSE(played("snd_click_2"));
   EXPECT_TRUE(rt().exists("o_inn_m_talk"));  // the window stays, with the request
@@ -161,7 +168,7 @@ TEST_F(Inns, TheMermaidOffersTheCellarAndItsQuestButtonTakesTheHeroDown) {
   EXPECT_TRUE(drawn_text("Enter#Cellar"));
   // Back accepts the work; the next visit offers the way down at once.
   run("tapobj o_inn_m_bk\nwait 1");
-  EXPECT_EQ(g().side_q[5], 1);
+  EXPECT_TRUE(holds(g(), cellar::kClearing));
   EXPECT_EQ(count_all("o_innsq"), 0u);
   run("wait 70");
   open_door("L_13_Miaron", "o_inn_m");
@@ -180,7 +187,7 @@ TEST_F(Inns, TheMermaidOffersTheCellarAndItsQuestButtonTakesTheHeroDown) {
   EXPECT_EQ(player()->x, 400);
   EXPECT_EQ(player()->y, 1552);
   EXPECT_EQ(g().q_trav, 3);
-  EXPECT_EQ(g().side_q[5], 1);
+  EXPECT_TRUE(holds(g(), cellar::kClearing));
   EXPECT_EQ(g().cyrcle_checking, 0);
   EXPECT_EQ(count_all("o_innsq"), 0u);
   run("wait 1");
@@ -188,7 +195,7 @@ TEST_F(Inns, TheMermaidOffersTheCellarAndItsQuestButtonTakesTheHeroDown) {
 }
 
 TEST_F(Inns, TenBatVictoriesInTheCellarClearItAndTheInnPaysForIt) {
-  g().side_q[5] = 1;
+  quest::set(g(), cellar::kClearing);
   rt().goto_room("L_Inn_basement");
   run("wait 2");
   ASSERT_TRUE(rt().exists("o_inn_sqcalc"));
@@ -208,18 +215,18 @@ TEST_F(Inns, TenBatVictoriesInTheCellarClearItAndTheInnPaysForIt) {
   g().sq6_calc += 1;           // the tenth
   run("wait 1");
   EXPECT_EQ(g().sq6_calc, 100);
-  EXPECT_EQ(g().side_q[5], 1);
+  EXPECT_TRUE(holds(g(), cellar::kClearing));
   run("wait 9");
-  EXPECT_EQ(g().side_q[5], 1);
+  EXPECT_TRUE(holds(g(), cellar::kClearing));
   run("wait 1");
-  EXPECT_EQ(g().side_q[5], 1.5);
+  EXPECT_TRUE(holds(g(), cellar::kCleared));
   EXPECT_FALSE(rt().exists("o_inn_sqcalc"));
   run("wait 1");
   EXPECT_TRUE(drawn_text("Quest"));
   // More bats change nothing.
   g().sq6_calc = 10;
   run("wait 12");
-  EXPECT_EQ(g().side_q[5], 1.5);
+  EXPECT_TRUE(holds(g(), cellar::kCleared));
 
   // Back at the inn: the thanks and the reward, paid by its Back.
   rt().goto_room("L_13_Miaron");
@@ -231,7 +238,7 @@ TEST_F(Inns, TenBatVictoriesInTheCellarClearItAndTheInnPaysForIt) {
   EXPECT_FALSE(rt().exists("o_innsq"));
   EXPECT_EQ(button_y("o_inn_m_bk"), 512);
   run("tapobj o_inn_m_bk\nwait 1");
-  EXPECT_EQ(g().side_q[5], 2);
+  EXPECT_TRUE(holds(g(), cellar::kRewarded));
   EXPECT_EQ(g().luxury, 23);
   EXPECT_EQ(g().lp, lp + 10);
   EXPECT_EQ(g().quest_helper, 0);  // the notice has been made
@@ -244,11 +251,15 @@ TEST_F(Inns, TenBatVictoriesInTheCellarClearItAndTheInnPaysForIt) {
 }
 
 TEST_F(Inns, TheMermaidInAStateOfNoPageShowsFrameAndTitleAloneAndOffersRestAndBack) {
-  // 7: left open when the second caravan departed; 0.7: a value no page is
-  // written for.
-  for (double state : {7.0, 0.7}) {
-    SCOPED_TRACE(state);
-    g().side_q[5] = state;
+  // Left open when the second caravan departed, or a value no page is written
+  // for.
+  const std::function<void(game::GameState&)> states[] = {
+      [](game::GameState& s) { quest::set(s, cellar::kDropped); },
+      [](game::GameState& s) { testing_support::put_unwritten(s, cellar::kPlace, 0.7); }};
+  for (const auto& state : states) {
+    state(g());
+    const std::string held = testing_support::describe(g(), cellar::kPlace);
+    SCOPED_TRACE(held);
     open_door("L_13_Miaron", "o_inn_m");
     ASSERT_TRUE(rt().exists("o_inn_m_talk"));
     EXPECT_TRUE(drawn_sprite("spr_msg_fr_lrg"));
@@ -260,7 +271,7 @@ TEST_F(Inns, TheMermaidInAStateOfNoPageShowsFrameAndTitleAloneAndOffersRestAndBa
     EXPECT_EQ(button_y("o_inn_m_bk"), 512);
     run("tapobj o_inn_m_bk\nwait 1");
     EXPECT_FALSE(rt().exists("o_inn_m_talk"));
-    EXPECT_EQ(g().side_q[5], state);
+    EXPECT_EQ(testing_support::describe(g(), cellar::kPlace), held);
     EXPECT_TRUE(player()->active());
     run("wait 10");
   }
@@ -268,16 +279,18 @@ TEST_F(Inns, TheMermaidInAStateOfNoPageShowsFrameAndTitleAloneAndOffersRestAndBa
 
 TEST_F(Inns, TheInnkeepersChestCanBeRobbedOnceForALootSourceOfItsOwn) {
   struct Case {
-    double before, after;  // the cellar quest
-  } cases[] = {{1, 1}, {1.5, 1.6}, {2, 2}};
+    quest::State before, after;  // the cellar quest
+  } cases[] = {{cellar::kClearing, cellar::kClearing},
+               {cellar::kCleared, cellar::kClearedChestRobbed},
+               {cellar::kRewarded, cellar::kRewarded}};
   enter("L_13_Miaron");
   const std::string untouched = rt().encode_snapshot();
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.before);
+    SCOPED_TRACE(c.before.value());
     std::string err;
     ASSERT_TRUE(rt().decode_and_queue_snapshot(untouched, &err)) << err;
     run("wait 2");
-    g().side_q[5] = c.before;
+    quest::set(g(), c.before);
     const eng::Instance* chest = rt().find("o_inn_cquest");
     ASSERT_NE(chest, nullptr);
     const double cx = chest->x, cy = chest->y;
@@ -300,14 +313,14 @@ TEST_F(Inns, TheInnkeepersChestCanBeRobbedOnceForALootSourceOfItsOwn) {
     EXPECT_EQ(g().cyrcle_checking, 0);
     EXPECT_TRUE(rt().exists("o_inn_cquest"));
     EXPECT_EQ(g().side5_helper, 0);
-    EXPECT_EQ(g().side_q[5], c.before);
+    EXPECT_TRUE(holds(g(), c.before));
     run("wait 10");
     centre_tap();
     ASSERT_TRUE(rt().exists("o_inn_cquestext"));
     run("wait 1\ntapobj o_inn_cqyes");
     // Yes: the new source opens the loot room at once.
     EXPECT_EQ(g().side5_helper, 1);
-    EXPECT_EQ(g().side_q[5], c.after);
+    EXPECT_TRUE(holds(g(), c.after));
     EXPECT_EQ(g().cyrcle_checking, 0);
     EXPECT_EQ(g().quest_helper, 0);
     ASSERT_EQ(rt().room(), "Loot_Room");
@@ -331,12 +344,12 @@ TEST_F(Inns, TheInnkeepersChestCanBeRobbedOnceForALootSourceOfItsOwn) {
 }
 
 TEST_F(Inns, ATheftBeforeTheTenthBatLeavesOnlyTheSmallReward) {
-  g().side_q[5] = 1;
+  quest::set(g(), cellar::kClearing);
   g().side5_helper = 1;  // the chest robbed on the way down
   enter("L_Inn_basement");
   g().sq6_calc = 10;
   run("wait 11");
-  EXPECT_EQ(g().side_q[5], 1.6);
+  EXPECT_TRUE(holds(g(), cellar::kClearedChestRobbed));
   enter("L_13_Miaron");
   run("wait 70");
   g().luxury = 0;
@@ -345,7 +358,7 @@ TEST_F(Inns, ATheftBeforeTheTenthBatLeavesOnlyTheSmallReward) {
   EXPECT_TRUE(drawn_text_containing("you already took it from my chest"));
   EXPECT_TRUE(drawn_text_containing("+5 Learning Points"));
   run("tapobj o_inn_m_bk\nwait 1");
-  EXPECT_EQ(g().side_q[5], 2);
+  EXPECT_TRUE(holds(g(), cellar::kRewarded));
   EXPECT_EQ(g().lp, lp + 5);
   EXPECT_EQ(g().luxury, 0);
 }

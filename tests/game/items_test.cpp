@@ -94,7 +94,14 @@ std::array<double, 4> belt(std::initializer_list<double> v) {
   std::copy(v.begin(), v.end(), a.begin());
   return a;
 }
-const std::array<double, 15> kFullInventory = inv({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15});
+const std::array<double, 15> kFullInventory =
+    inv({item::kDagger, item::kLeatherStripes, item::kSharpeningStone, item::kRingOfProtection, item::kCrystalWand,
+         item::kSpiderRing, item::kSpikes, item::kAmuletOfTheRat, item::kBlade, item::kIronPad, item::kFairyWand,
+         item::kWizardCloak, item::kDwarvenRune, item::kUnicornsRing, item::kGlowingSkull});
+const std::array<double, 6> kSixWorn = worn({item::kDagger, item::kLeatherStripes, item::kSharpeningStone,
+                                             item::kRingOfProtection, item::kCrystalWand, item::kSpiderRing});
+const std::array<double, 4> kFullBelt =
+    belt({item::kScrollOfProtection, item::kScrollOfGuardian, item::kFlashPowder, item::kSmokePowder});
 
 class EquipRoom : public GameTest {
  protected:
@@ -168,10 +175,13 @@ TEST_F(EquipRoom, TheSlotsShowTheArraysAtTheirGridPlacesAndTheBeltShowsTwinsAsTh
     const char* slot;
     double x, y, item;
     const char* icon;
-  } cases[] = {{"o_inv_slot_0", 184, 64, 0, "spr_empty_slot"},  {"o_inv_slot_3", 184, 120, 201, "spr_qitem_rkey"},
-               {"o_inv_slot_14", 296, 288, 1, "spr_dagger_1"},  {"o_eq_slot1", 88, 64, 22, "spr_drag_ring"},
-               {"o_eq_slot4", 32, 176, 0, "spr_empty_slot"},    {"o_belt_slot_3", 88, 288, 102, "spr_vigor_pot"},
-               {"o_belt_slot_0", 32, 248, 0, "spr_empty_slot"}};
+  } cases[] = {{"o_inv_slot_0", 184, 64, item::kNone, "spr_empty_slot"},
+               {"o_inv_slot_3", 184, 120, item::kRatKey, "spr_qitem_rkey"},
+               {"o_inv_slot_14", 296, 288, item::kDagger, "spr_dagger_1"},
+               {"o_eq_slot1", 88, 64, item::kDragonRing, "spr_drag_ring"},
+               {"o_eq_slot4", 32, 176, item::kNone, "spr_empty_slot"},
+               {"o_belt_slot_3", 88, 288, item::kVigorPotion, "spr_vigor_pot"},
+               {"o_belt_slot_0", 32, 248, item::kNone, "spr_empty_slot"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.slot);
     eng::Instance* s = any(c.slot);
@@ -274,12 +284,14 @@ const ActionCase kActions[] = {
     {"Equip wears the piece in the lowest free place", inv({0, 0, 0, item::kDagger}),
      worn({item::kCrystalWand, 0, item::kSpikes}), {}, 50, {}, "o_inv_slot_3", {"o_eq_inv_butt"}, inv({}),
      worn({item::kCrystalWand, item::kDagger, item::kSpikes}), {}, {7, 1, 2, 50, 50}, 0, nullptr},
-    {"Equip with six worn does nothing", inv({item::kBlade}), worn({1, 2, 3, 4, 5, 6}), {}, 50, {}, "o_inv_slot_0",
-     {"o_eq_inv_butt"}, inv({item::kBlade}), worn({1, 2, 3, 4, 5, 6}), {}, {8, 3, 3, 52, 50}, 0, "o_inv_item_draw"},
+    {"Equip with six worn does nothing", inv({item::kBlade}), kSixWorn, {}, 50, {}, "o_inv_slot_0",
+     {"o_eq_inv_butt"}, inv({item::kBlade}), kSixWorn, {}, {8, 3, 3, 52, 50}, 0, "o_inv_item_draw"},
     {"The Dragon Ring at full health raises the maximum only", inv({item::kDragonRing}), {}, {}, 50, {},
      "o_inv_slot_0", {"o_eq_inv_butt"}, inv({}), worn({item::kDragonRing}), {}, {6, 1, 3, 56, 50}, 0, nullptr},
-    {"Unequip lands in the lowest gap", inv({1, 2, 0, 4}), worn({0, item::kDragonRing}), {}, 50, {}, "o_eq_slot1",
-     {"o_uneq_eq_butt"}, inv({1, 2, item::kDragonRing, 4}), {}, {}, {5, 0, 1, 50, 50}, 0, nullptr},
+    {"Unequip lands in the lowest gap", inv({item::kDagger, item::kLeatherStripes, 0, item::kRingOfProtection}),
+     worn({0, item::kDragonRing}), {}, 50, {}, "o_eq_slot1", {"o_uneq_eq_butt"},
+     inv({item::kDagger, item::kLeatherStripes, item::kDragonRing, item::kRingOfProtection}), {}, {}, {5, 0, 1, 50, 50},
+     0, nullptr},
     {"Unequip after a heal to 56 leaves 56 of 50", inv({}), worn({item::kDragonRing}), {}, 56, {}, "o_eq_slot0",
      {"o_uneq_eq_butt"}, inv({item::kDragonRing}), {}, {}, {5, 0, 1, 50, 56}, 0, nullptr},
     {"Belt Equip fills the lowest free belt place", inv({0, item::kHealingPotion}), {},
@@ -287,8 +299,8 @@ const ActionCase kActions[] = {
      {}, belt({item::kScrollOfProtection, item::kHealingPotion, item::kFlashPowder}), {5, 0, 1, 50, 50}, 0, nullptr},
     {"Belt Equip keeps the code bought", inv({item::kFlashPowderTwin}), {}, {}, 50, {}, "o_inv_slot_0",
      {"o_eq_cons_butt"}, inv({}), {}, belt({item::kFlashPowderTwin}), {5, 0, 1, 50, 50}, 0, nullptr},
-    {"Belt Equip with four on the belt does nothing", inv({item::kHealingPotion}), {}, belt({150, 151, 152, 153}), 50,
-     {}, "o_inv_slot_0", {"o_eq_cons_butt"}, inv({item::kHealingPotion}), {}, belt({150, 151, 152, 153}),
+    {"Belt Equip with four on the belt does nothing", inv({item::kHealingPotion}), {}, kFullBelt, 50,
+     {}, "o_inv_slot_0", {"o_eq_cons_butt"}, inv({item::kHealingPotion}), {}, kFullBelt,
      {5, 0, 1, 50, 50}, 0, "o_inv_cons_draw"},
     {"A belt twin comes back as its base", inv({}), {}, belt({0, item::kVigorPotionTwin}), 50, {}, "o_belt_slot_1",
      {"o_uneq_cons_butt"}, inv({item::kVigorPotion}), {}, {}, {5, 0, 1, 50, 50}, 0, nullptr},

@@ -15,6 +15,7 @@
 #include "platform/soft_canvas.hpp"
 #include "platform/text_painter.hpp"
 #include "support/game_session.hpp"
+#include "support/quest_states.hpp"
 
 namespace {
 
@@ -165,41 +166,41 @@ TEST_F(Journal, TheLogListsEveryQuestAtExactlyOneMainQuestsFirst) {
       {"a new game", [](GameState&) {}, {0}, {"A Dark Prison"}},
       {"after the stairs",
        [](GameState& g) {
-         g.main_q[quest::kPrison] = 2;
-         g.main_q[quest::kSeekingAnswers] = 1;
+         quest::set(g, quest::prison::kEscaped);
+         quest::set(g, quest::seeking_answers::kLookingForTown);
        },
        {1},
        {"Seeking Answers"}},
       {"a main quest and two side quests",
        [](GameState& g) {
-         g.main_q[quest::kPrison] = 2;
-         g.main_q[quest::kSpiderThreat] = 1;
-         g.side_q[quest::kErik] = 1;
-         g.side_q[quest::kNecromancerClaim] = 1;
+         quest::set(g, quest::prison::kEscaped);
+         quest::set(g, quest::spiders::kHunting);
+         quest::set(g, quest::erik::kSeekingEquipment);
+         quest::set(g, quest::necromancer_claim::kToClaim);
        },
        {2, 15, 18},
        {"The Spider Threat", "Erik the Hunter", "The Necromancer"}},
       {"steps in windows and reports",
        [](GameState& g) {
-         g.main_q[quest::kPrison] = 2;
-         g.main_q[quest::kSpiderThreat] = 0.5;
-         g.main_q[quest::kAlchemist] = 1.5;
-         g.side_q[quest::kErik] = 2.5;
-         g.side_q[quest::kNecromancer] = 1.7;
-         g.side_q[quest::kCellar] = 1.6;
-         g.side_q[quest::kVipersClaim] = 1.5;
+         quest::set(g, quest::prison::kEscaped);
+         quest::set(g, quest::spiders::kTaskTold);
+         quest::set(g, quest::alchemist::kTaskTold);
+         quest::set(g, quest::erik::kDoneLuxuryReturned);
+         quest::set(g, quest::necromancer::kKilledOnBounty);
+         quest::set(g, quest::cellar::kClearedChestRobbed);
+         quest::set(g, quest::vipers_claim::kPaid);
        },
        {},
        {}},
-      {"nothing active", [](GameState& g) { g.main_q[quest::kPrison] = 2; }, {}, {}},
+      {"nothing active", [](GameState& g) { quest::set(g, quest::prison::kEscaped); }, {}, {}},
       {"five at once",
        [](GameState& g) {
-         g.main_q[quest::kPrison] = 2;
-         g.main_q[quest::kVengeance] = 1;
-         g.side_q[quest::kCellar] = 1;
-         g.side_q[quest::kBountyVipers] = 1;
-         g.side_q[quest::kGrayscales] = 1;
-         g.side_q[quest::kChaosDemon] = 1;
+         quest::set(g, quest::prison::kEscaped);
+         quest::set(g, quest::vengeance::kTellCaptain);
+         quest::set(g, quest::cellar::kClearing);
+         quest::set(g, quest::vipers::kHunting);
+         quest::set(g, quest::grayscales::kHunting);
+         quest::set(g, quest::chaos_demon::kStopSummoning);
        },
        {12, 20, 21, 22, 27},
        {"Vengeance", "Cellar Troubles", "Bounty Hunter", "The Grayscales", "The Chaos Demon"}},
@@ -231,8 +232,8 @@ TEST_F(Journal, TheLogListsEveryQuestAtExactlyOneMainQuestsFirst) {
 }
 
 TEST_F(Journal, RowsComeThreeFramesApartSixtyFourPixelsApart) {
-  g().side_q[quest::kErik] = 1;
-  g().side_q[quest::kFairiesWolves] = 1;
+  quest::set(g(), quest::erik::kSeekingEquipment);
+  quest::set(g(), quest::wolves::kHealVirn);
   open_journal();
   run("tapobj o_j_q_butt");  // the frame of the release: the first row, without its quest
   EXPECT_EQ(count_all("o_j_q_butt") - rt().count("o_j_q_butt"), 1u);  // the menu sleeps
@@ -261,11 +262,11 @@ TEST_F(Journal, RowsComeThreeFramesApartSixtyFourPixelsApart) {
 }
 
 TEST_F(Journal, ARowOpensThePageOfItsCodeAndThePageHoldsTheChain) {
-  g().main_q[quest::kPrison] = 2;
-  g().main_q[quest::kSpiderThreat] = 1;
-  g().side_q[quest::kNecromancer] = 1;
-  g().side_q[quest::kNecromancerClaim] = 1;
-  g().side_q[quest::kNecromancerReward] = 1;
+  quest::set(g(), quest::prison::kEscaped);
+  quest::set(g(), quest::spiders::kHunting);
+  quest::set(g(), quest::necromancer::kHunting);
+  quest::set(g(), quest::necromancer_claim::kToClaim);
+  quest::set(g(), quest::necromancer_reward::kToClaim);
   open_journal();
   run("tapobj o_j_q_butt\nwait 2");
   ASSERT_EQ(rows_found(), 1u);
@@ -325,11 +326,12 @@ TEST_F(Journal, ARowOpensThePageOfItsCodeAndThePageHoldsTheChain) {
 
 TEST_F(Journal, TheSpiderReportTellsWhatThereIsToReport) {
   std::vector<std::vector<std::string>> words;
-  for (double spider : {2.0, 3.0, 5.0}) {
-    SCOPED_TRACE(spider);
-    g().main_q[quest::kPrison] = 2;
-    g().main_q[quest::kSpiderThreat] = spider;
-    g().main_q[quest::kSpiderReport] = 1;
+  for (const quest::State& spider :
+       {quest::spiders::kQueenKilled, quest::spiders::kSpellBroken, quest::spiders::kReported}) {
+    SCOPED_TRACE(spider.value());
+    quest::set(g(), quest::prison::kEscaped);
+    quest::set(g(), spider);
+    quest::set(g(), quest::spider_report::kDue);
     open_journal();
     open_log();
     ASSERT_EQ(rows(), (std::vector<double>{3}));
@@ -346,9 +348,10 @@ TEST_F(Journal, TheSpiderReportTellsWhatThereIsToReport) {
 }
 
 TEST_F(Journal, CodesWithoutAPageAndTheBeastiaryDoNothing) {
-  g().main_q[quest::kPrison] = 2;
-  g().main_q[quest::kMainUnused14] = 1;
-  g().side_q[quest::kFairies2] = 1;
+  quest::set(g(), quest::prison::kEscaped);
+  // Listed, though the story never writes them so.
+  testing_support::put_unwritten(g(), quest::main_14::kPlace, 1);
+  testing_support::put_unwritten(g(), quest::second_circle::kPlace, 1);
   open_journal();
   audio().clear_log();
   run("tapobj o_j_beast_butt\nwait 2");
@@ -382,7 +385,13 @@ TEST_F(Journal, TheEntriesOfANewGame) {
   EXPECT_EQ(chapter_looks(), (std::vector<std::string>{"????", "????", "????", "", "", "", "", ""}));
 }
 
+// The states of a case: one quest state set.
+std::function<void(GameState&)> with(quest::State s) {
+  return [s](GameState& g) { quest::set(g, s); };
+}
+
 TEST_F(Journal, EachSlotShowsTheVersionOfItsOutcome) {
+  using namespace quest;
   struct Case {
     const char* what;
     std::function<void(GameState&)> states;
@@ -391,45 +400,33 @@ TEST_F(Journal, EachSlotShowsTheVersionOfItsOutcome) {
     const char* page;  // opened by a tap, or nullptr
   } cases[] = {
       {"always", [](GameState&) {}, 1, 1, "Prisoner of#Unknown", "o_jentry_c1_e1"},
-      {"out of the prison", [](GameState& g) { g.main_q[quest::kSeekingAnswers] = 1; }, 1, 2, "Free but#Lost",
-       "o_jentry_c1_e2"},
-      {"spider not reported", [](GameState& g) { g.main_q[quest::kSpiderThreat] = 2; }, 1, 4, "????", nullptr},
+      {"out of the prison", with(seeking_answers::kLookingForTown), 1, 2, "Free but#Lost", "o_jentry_c1_e2"},
+      {"spider not reported", with(spiders::kQueenKilled), 1, 4, "????", nullptr},
       {"queen slain", [](GameState& g) { g.help_spider = 1; }, 1, 4, "The Beast#Is Dead", "o_jentry_c1_e4a"},
       {"spell broken", [](GameState& g) { g.help_spider = 2; }, 1, 4, "Sinister Magic", "o_jentry_c1_e4b"},
-      {"hunter helped", [](GameState& g) { g.side_q[quest::kErik] = 2; }, 1, 5, "Erik the#Hunter", "o_jentry_c1_e5"},
-      {"hunter helped, luxury returned", [](GameState& g) { g.side_q[quest::kErik] = 2.5; }, 1, 5, "Erik the#Hunter",
-       "o_jentry_c1_e5"},
-      {"hunter's quest active", [](GameState& g) { g.side_q[quest::kErik] = 1; }, 1, 5, "????", nullptr},
-      {"alchemist's price, by the mushroom", [](GameState& g) { g.main_q[quest::kMushrooms] = 1; }, 2, 2,
-       "The Alchemist", "o_jentry_c2_e2"},
-      {"alchemist's price, by the memory", [](GameState& g) { g.main_q[quest::kRestoringPast] = 1; }, 2, 2,
-       "The Alchemist", "o_jentry_c2_e2"},
+      {"hunter helped", with(erik::kDone), 1, 5, "Erik the#Hunter", "o_jentry_c1_e5"},
+      {"hunter helped, luxury returned", with(erik::kDoneLuxuryReturned), 1, 5, "Erik the#Hunter", "o_jentry_c1_e5"},
+      {"hunter's quest active", with(erik::kSeekingEquipment), 1, 5, "????", nullptr},
+      {"alchemist's price, by the mushroom", with(mushroom::kSeeking), 2, 2, "The Alchemist", "o_jentry_c2_e2"},
+      {"alchemist's price, by the memory", with(restoring_past::kBringingPayment), 2, 2, "The Alchemist",
+       "o_jentry_c2_e2"},
       {"wolves not met", [](GameState&) {}, 2, 4, "????", nullptr},
-      {"wolves' quest active", [](GameState& g) { g.side_q[quest::kFairiesWolves] = 1; }, 2, 4, "????", nullptr},
-      {"curse lifted", [](GameState& g) { g.side_q[quest::kFairiesWolves] = 2; }, 2, 4, "A Fairy Tale",
-       "o_jentry_c2_e4a"},
-      {"power", [](GameState& g) { g.side_q[quest::kFairiesWolves] = 31; }, 2, 4, "Fairy's Wisdom", "o_jentry_c2_e4b"},
-      {"riches", [](GameState& g) { g.side_q[quest::kFairiesWolves] = 32; }, 2, 4, "Fairy's Gold", "o_jentry_c2_e4c"},
-      {"Virn killed", [](GameState& g) { g.side_q[quest::kFairiesWolves] = 33; }, 2, 4, "The Betrayal",
-       "o_jentry_c2_e4d"},
-      {"Virn left cursed", [](GameState& g) { g.side_q[quest::kFairiesWolves] = 34; }, 2, 4, "A Forgotten#Song",
-       "o_jentry_c2_e4e"},
+      {"wolves' quest active", with(wolves::kHealVirn), 2, 4, "????", nullptr},
+      {"curse lifted", with(wolves::kVirnSaved), 2, 4, "A Fairy Tale", "o_jentry_c2_e4a"},
+      {"power", with(wolves::kPower), 2, 4, "Fairy's Wisdom", "o_jentry_c2_e4b"},
+      {"riches", with(wolves::kRiches), 2, 4, "Fairy's Gold", "o_jentry_c2_e4c"},
+      {"Virn killed", with(wolves::kVirnKilled), 2, 4, "The Betrayal", "o_jentry_c2_e4d"},
+      {"Virn left cursed", with(wolves::kVirnLeftCursed), 2, 4, "A Forgotten#Song", "o_jentry_c2_e4e"},
       {"no crystal brought", [](GameState&) {}, 3, 7, "????", nullptr},
-      {"Virn's saviour honoured", [](GameState& g) { g.side_q[quest::kFairies2] = 2; }, 3, 7, "Fairy's Hero!",
-       "o_jentry_c3_e7a"},
-      {"beast after Virn's killer", [](GameState& g) { g.side_q[quest::kFairies2] = 3; }, 3, 7, "", nullptr},
-      {"beast after the liar", [](GameState& g) { g.side_q[quest::kFairies2] = 4; }, 3, 7, "", nullptr},
-      {"beast beaten, from 3", [](GameState& g) { g.side_q[quest::kFairies2] = 30; }, 3, 7, "The Green#Wrath",
-       "o_jentry_c3_e7e"},
-      {"beast beaten, from 4", [](GameState& g) { g.side_q[quest::kFairies2] = 40; }, 3, 7, "The Green#Wrath",
-       "o_jentry_c3_e7f"},
-      {"song for a crystal", [](GameState& g) { g.side_q[quest::kFairies2] = 50; }, 3, 7, "Fairy's Song",
-       "o_jentry_c3_e7c"},
-      {"power at the second circle", [](GameState& g) { g.side_q[quest::kFairies2] = 101; }, 3, 7, "Fairy's Wisdom",
-       "o_jentry_c2_e4b"},
-      {"riches at the second circle", [](GameState& g) { g.side_q[quest::kFairies2] = 102; }, 3, 7, "Fairy's Gold",
-       "o_jentry_c2_e4c"},
-      {"slaver dead", [](GameState& g) { g.main_q[quest::kChaosLair] = 2; }, 4, 2, "vengeance", "o_jentry_c4_e2"},
+      {"Virn's saviour honoured", with(second_circle::kSaviourHonoured), 3, 7, "Fairy's Hero!", "o_jentry_c3_e7a"},
+      {"beast after Virn's killer", with(second_circle::kBeastAfterKiller), 3, 7, "", nullptr},
+      {"beast after the liar", with(second_circle::kBeastAfterLiar), 3, 7, "", nullptr},
+      {"beast beaten, from 3", with(second_circle::kKillersBeastBeaten), 3, 7, "The Green#Wrath", "o_jentry_c3_e7e"},
+      {"beast beaten, from 4", with(second_circle::kLiarsBeastBeaten), 3, 7, "The Green#Wrath", "o_jentry_c3_e7f"},
+      {"song for a crystal", with(second_circle::kCrystalSong), 3, 7, "Fairy's Song", "o_jentry_c3_e7c"},
+      {"power at the second circle", with(second_circle::kPower), 3, 7, "Fairy's Wisdom", "o_jentry_c2_e4b"},
+      {"riches at the second circle", with(second_circle::kRiches), 3, 7, "Fairy's Gold", "o_jentry_c2_e4c"},
+      {"slaver dead", with(chaos_lair::kSlaverKilled), 4, 2, "vengeance", "o_jentry_c4_e2"},
   };
   open_entries();
   for (const auto& c : cases) {
@@ -451,8 +448,7 @@ TEST_F(Journal, EachSlotShowsTheVersionOfItsOutcome) {
 
 TEST_F(Journal, EveryEntryOpenShowsEverySlotOfItsChapter) {
   GameState& s = g();
-  s.main_q.fill(2);
-  s.side_q.fill(2);
+  testing_support::every_quest_done(s);
   s.help_spider = 1;
   open_entries();
   const std::vector<std::vector<std::string>> chapters = {
@@ -529,26 +525,25 @@ TEST_F(Journal, EveryEntryTitleStaysOnTheScreenAndClearOfItsNeighbours) {
   const std::function<void(GameState&)> outcomes[] = {
       [](GameState&) {},
       [](GameState& s) {
-        s.main_q.fill(2);
-        s.side_q.fill(2);
+        testing_support::every_quest_done(s);
         s.help_spider = 1;
       },
       [](GameState& s) {
         s.help_spider = 2;
-        s.side_q[quest::kFairiesWolves] = 31;
-        s.side_q[quest::kFairies2] = 101;
+        quest::set(s, quest::wolves::kPower);
+        quest::set(s, quest::second_circle::kPower);
       },
       [](GameState& s) {
-        s.side_q[quest::kFairiesWolves] = 32;
-        s.side_q[quest::kFairies2] = 102;
+        quest::set(s, quest::wolves::kRiches);
+        quest::set(s, quest::second_circle::kRiches);
       },
       [](GameState& s) {
-        s.side_q[quest::kFairiesWolves] = 33;
-        s.side_q[quest::kFairies2] = 50;
+        quest::set(s, quest::wolves::kVirnKilled);
+        quest::set(s, quest::second_circle::kCrystalSong);
       },
       [](GameState& s) {
-        s.side_q[quest::kFairiesWolves] = 34;
-        s.side_q[quest::kFairies2] = 30;
+        quest::set(s, quest::wolves::kVirnLeftCursed);
+        quest::set(s, quest::second_circle::kKillersBeastBeaten);
       },
   };
   TextMeasure measure;

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "support/game_session.hpp"
+#include "support/quest_states.hpp"
 
 namespace {
 
+namespace quest = game::quest;
+using testing_support::holds;
 using Journey = testing_support::GameTest;
 
 TEST_F(Journey, FromTheCellToTheForestThenSavedAndLoadedOnTheSameTile) {
@@ -17,8 +20,8 @@ TEST_F(Journey, FromTheCellToTheForestThenSavedAndLoadedOnTheSameTile) {
   EXPECT_EQ(g().q_trav, 0);  // guarded stairs, quick travel not yet enabled
   go_through("o_stairs_l2_l3");
   ASSERT_EQ(rt().room(), "L_3");
-  EXPECT_EQ(g().main_q[0], 2);
-  EXPECT_EQ(g().main_q[1], 1);
+  EXPECT_TRUE(holds(g(), quest::prison::kEscaped));
+  EXPECT_TRUE(holds(g(), quest::seeking_answers::kLookingForTown));
   EXPECT_TRUE(rt().exists("o_quest_updated"));
   EXPECT_TRUE(rt().exists("o_area_l3_txt"));
   run("wait 1");
@@ -33,7 +36,7 @@ TEST_F(Journey, FromTheCellToTheForestThenSavedAndLoadedOnTheSameTile) {
   EXPECT_EQ(player()->x, x);
   EXPECT_EQ(player()->y, y);
   EXPECT_TRUE(player()->visible);
-  EXPECT_EQ(g().main_q[0], 2);
+  EXPECT_TRUE(holds(g(), quest::prison::kEscaped));
 }
 
 }  // namespace

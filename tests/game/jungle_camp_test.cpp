@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "map_sandbox.hpp"
+#include "support/quest_states.hpp"
 
 namespace {
 
+namespace quest = game::quest;
+using testing_support::holds;
 using testing_support::MapSandbox;
 
 class JungleCamp : public MapSandbox {
@@ -40,7 +43,7 @@ class JungleCamp : public MapSandbox {
 };
 
 TEST_F(JungleCamp, VelliosBriefsTheNewcomerPageByPageAndOpensTheWayDeeper) {
-  g().main_q[9] = 1;
+  quest::set(g(), quest::to_jungle::kTravelling);
   talk_to("o_npc_gcap_jungle");
   ASSERT_TRUE(rt().exists("o_gcap_jungle_talk"));
   EXPECT_TRUE(played("snd_click_2"));
@@ -55,15 +58,15 @@ TEST_F(JungleCamp, VelliosBriefsTheNewcomerPageByPageAndOpensTheWayDeeper) {
   EXPECT_TRUE(played("snd_click_2"));
   EXPECT_FALSE(played("snd_door_closed"));
   EXPECT_TRUE(player()->active());
-  EXPECT_EQ(g().main_q[9], 1);
-  EXPECT_EQ(g().main_q[10], 0);
+  EXPECT_TRUE(holds(g(), quest::to_jungle::kTravelling));
+  EXPECT_TRUE(holds(g(), quest::trail::kNotStarted));
   EXPECT_TRUE(rt().exists("o_guard_jungle_3"));
 
   talk_to("o_npc_gcap_jungle");
   ASSERT_TRUE(rt().exists("o_m10_qbutt"));
   tap_place("o_m10_qbutt");
-  EXPECT_EQ(g().main_q[9], 2);
-  EXPECT_EQ(g().main_q[10], 0.5);
+  EXPECT_TRUE(holds(g(), quest::to_jungle::kCampReached));
+  EXPECT_TRUE(holds(g(), quest::trail::kGreeted));
   EXPECT_EQ(g().quest_helper, 1);
   EXPECT_EQ(count_all("o_m10_qbutt") + count_all("o_m10_bk"), 0u);
   EXPECT_EQ(button_y("o_m10_c1"), 416);
@@ -72,16 +75,16 @@ TEST_F(JungleCamp, VelliosBriefsTheNewcomerPageByPageAndOpensTheWayDeeper) {
   EXPECT_FALSE(drawn_text_containing("cursed ground"));
   // Tapped again at once on the same place: the page stays.
   tap_place("o_m10_c1");
-  EXPECT_EQ(g().main_q[10], 0.5);
+  EXPECT_TRUE(holds(g(), quest::trail::kGreeted));
   run("wait 1");
   tap_place("o_m10_c1");
-  EXPECT_EQ(g().main_q[10], 0.6);
+  EXPECT_TRUE(holds(g(), quest::trail::kWhereSheHides));
   EXPECT_TRUE(drawn_text_containing("northern part"));
   tap_place("o_m10_c2");
-  EXPECT_EQ(g().main_q[10], 0.6);
+  EXPECT_TRUE(holds(g(), quest::trail::kWhereSheHides));
   run("wait 1");
   tap_place("o_m10_c2");
-  EXPECT_EQ(g().main_q[10], 0.7);
+  EXPECT_TRUE(holds(g(), quest::trail::kCampBacksHim));
   EXPECT_TRUE(drawn_text_containing("quartermaster"));
   EXPECT_EQ(button_y("o_m10_bk"), 416);
   tap_place("o_m10_bk");
@@ -90,7 +93,7 @@ TEST_F(JungleCamp, VelliosBriefsTheNewcomerPageByPageAndOpensTheWayDeeper) {
   audio().clear_log();
   tap_place("o_m10_bk");
   EXPECT_EQ(count_all("o_gcap_jungle_talk") + count_all("o_m10_bk"), 0u);
-  EXPECT_EQ(g().main_q[10], 1);
+  EXPECT_TRUE(holds(g(), quest::trail::kFindHideout));
   EXPECT_FALSE(played("snd_door_closed"));
   EXPECT_EQ(count_all("o_guard_jungle_3"), 0u);
   EXPECT_TRUE(player()->active());
@@ -99,10 +102,14 @@ TEST_F(JungleCamp, VelliosBriefsTheNewcomerPageByPageAndOpensTheWayDeeper) {
 
   // The guard stays gone; the captain greets the hero shortly from now on,
   // also while the slaver still lives in her entered lair.
-  for (double trail : {1.0, 2.0}) {
-    SCOPED_TRACE(trail);
-    g().main_q[10] = trail;
-    g().main_q[11] = trail == 2 ? 1 : 0;
+  struct Case {
+    quest::State trail, lair;
+  } cases[] = {{quest::trail::kFindHideout, quest::chaos_lair::kNotStarted},
+               {quest::trail::kHideoutFound, quest::chaos_lair::kFindSlaver}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.trail.value());
+    quest::set(g(), c.trail);
+    quest::set(g(), c.lair);
     enter("L_Jung_1");
     talk_to("o_npc_gcap_jungle");
     EXPECT_EQ(count_all("o_guard_jungle_3"), 0u);
@@ -111,15 +118,15 @@ TEST_F(JungleCamp, VelliosBriefsTheNewcomerPageByPageAndOpensTheWayDeeper) {
     EXPECT_EQ(button_y("o_m10_bk"), 576);
     run("wait 3");
     tap_button("o_m10_bk");
-    EXPECT_EQ(g().main_q[10], trail);
+    EXPECT_TRUE(holds(g(), c.trail));
   }
 }
 
 TEST_F(JungleCamp, OnceTheSlaverIsDeadVelliosOffersTheEnding) {
-  g().main_q[9] = 2;
-  g().main_q[10] = 2;
-  g().main_q[11] = 2;
-  g().main_q[12] = 1;
+  quest::set(g(), quest::to_jungle::kCampReached);
+  quest::set(g(), quest::trail::kHideoutFound);
+  quest::set(g(), quest::chaos_lair::kSlaverKilled);
+  quest::set(g(), quest::vengeance::kTellCaptain);
   talk_to("o_npc_gcap_jungle");
   EXPECT_TRUE(drawn_text_containing("came back alive"));
   ASSERT_TRUE(rt().exists("o_m10_qbutt"));
@@ -138,7 +145,7 @@ TEST_F(JungleCamp, OnceTheSlaverIsDeadVelliosOffersTheEnding) {
                 count_all("o_end_yes") + count_all("o_end_no"),
             0u);
   EXPECT_TRUE(player()->active());
-  EXPECT_EQ(g().main_q[11], 2);
+  EXPECT_TRUE(holds(g(), quest::chaos_lair::kSlaverKilled));
   // The offer stands; Yes leads to the ending pages 3 frames after its last tap.
   talk_to("o_npc_gcap_jungle");
   tap_button("o_m10_qbutt");
@@ -169,9 +176,10 @@ TEST_F(JungleCamp, TheQuartermasterServesOnlyOnceTheCaptainHasSpoken) {
   EXPECT_FALSE(rt().exists("o_jungle_inn_talk"));
   EXPECT_TRUE(player()->active());
 
-  for (double trail : {1.0, 0.7, 2.0}) {
-    SCOPED_TRACE(trail);
-    g().main_q[10] = trail;
+  for (const quest::State& trail :
+       {quest::trail::kFindHideout, quest::trail::kCampBacksHim, quest::trail::kHideoutFound}) {
+    SCOPED_TRACE(trail.value());
+    quest::set(g(), trail);
     talk_to("o_jungle_inn");
     EXPECT_TRUE(drawn_text("Miarionian Quartermaster"));
     EXPECT_TRUE(drawn_text_containing("one of our own"));
@@ -181,16 +189,16 @@ TEST_F(JungleCamp, TheQuartermasterServesOnlyOnceTheCaptainHasSpoken) {
     tap_button("o_shop_4_bbutt");
   }
   // Back settles nothing of the cellar; Rest does.
-  g().side_q[5] = 1.5;
+  quest::set(g(), quest::cellar::kCleared);
   talk_to("o_jungle_inn");
   tap_button("o_shop_4_bbutt");
-  EXPECT_EQ(g().side_q[5], 1.5);
+  EXPECT_TRUE(holds(g(), quest::cellar::kCleared));
   g().luxury = 6;
   g().cur_hp = 10;
   talk_to("o_jungle_inn");
   tap_button("o_inn_butt");
   EXPECT_EQ(count_all("o_jungle_inn_talk") + count_all("o_jungle_shop2_butt") + count_all("o_shop_4_bbutt"), 0u);
-  EXPECT_EQ(g().side_q[5], 2);
+  EXPECT_TRUE(holds(g(), quest::cellar::kRewarded));
   EXPECT_EQ(g().cur_hp, 40);
   EXPECT_EQ(g().luxury, 20);
   run("tapobj o_inn_rest_1\nwait 1");
@@ -254,24 +262,24 @@ TEST_F(JungleCamp, SilvaIntroducesHerselfOnceWhicheverWayHerWindowCloses) {
 }
 
 TEST_F(JungleCamp, TheLairsFirstEntryRunsOnceThroughReturnsAndALoad) {
-  g().main_q[10] = 1;
+  quest::set(g(), quest::trail::kFindHideout);
   enter("L_jungle_lair");
-  EXPECT_EQ(g().main_q[10], 2);
-  EXPECT_EQ(g().main_q[11], 1);
+  EXPECT_TRUE(holds(g(), quest::trail::kHideoutFound));
+  EXPECT_TRUE(holds(g(), quest::chaos_lair::kFindSlaver));
   run("wait 1");
   EXPECT_TRUE(rt().exists("o_quest_updated"));
-  g().main_q[11] = 2;  // as her defeat writes it
+  quest::set(g(), quest::chaos_lair::kSlaverKilled);  // as her defeat writes it
   enter("L_jungle_champer");
   enter("L_jungle_lair");
-  EXPECT_EQ(g().main_q[11], 2);
+  EXPECT_TRUE(holds(g(), quest::chaos_lair::kSlaverKilled));
   const std::string saved = rt().encode_snapshot();
   std::string err;
   ASSERT_TRUE(rt().decode_and_queue_snapshot(saved, &err)) << err;
   run("wait 1");
   enter("L_Jung_1");
   enter("L_jungle_lair");
-  EXPECT_EQ(g().main_q[10], 2);
-  EXPECT_EQ(g().main_q[11], 2);
+  EXPECT_TRUE(holds(g(), quest::trail::kHideoutFound));
+  EXPECT_TRUE(holds(g(), quest::chaos_lair::kSlaverKilled));
   // So the captain still offers the ending.
   enter("L_Jung_2");
   talk_to("o_npc_gcap_jungle");
@@ -279,10 +287,10 @@ TEST_F(JungleCamp, TheLairsFirstEntryRunsOnceThroughReturnsAndALoad) {
 }
 
 TEST_F(JungleCamp, EalethBeatenInHerLairLetsVelliosOfferTheEnding) {
-  g().main_q[9] = 2;
-  g().main_q[10] = 1;
+  quest::set(g(), quest::to_jungle::kCampReached);
+  quest::set(g(), quest::trail::kFindHideout);
   enter("L_jungle_lair");
-  ASSERT_EQ(g().main_q[11], 1);
+  ASSERT_TRUE(holds(g(), quest::chaos_lair::kFindSlaver));
   const size_t enemies = rt().count("o_e_p1");
   const eng::Instance* trigger = rt().find("o_eal_activate");
   ASSERT_NE(trigger, nullptr);
@@ -297,9 +305,9 @@ TEST_F(JungleCamp, EalethBeatenInHerLairLetsVelliosOfferTheEnding) {
   run("wait 1");
   EXPECT_EQ(count_all("o_ealeth_txt"), 0u);  // gone at the first frame back
   run("wait 1");
-  EXPECT_EQ(g().main_q[11], 2);
-  EXPECT_EQ(g().main_q[12], 1);
-  EXPECT_EQ(g().main_q[10], 2);
+  EXPECT_TRUE(holds(g(), quest::chaos_lair::kSlaverKilled));
+  EXPECT_TRUE(holds(g(), quest::vengeance::kTellCaptain));
+  EXPECT_TRUE(holds(g(), quest::trail::kHideoutFound));
   EXPECT_TRUE(rt().exists("o_quest_updated"));
   EXPECT_TRUE(player()->active());
   EXPECT_EQ(count_all("o_ealeth"), 0u);

@@ -10,11 +10,14 @@
 #include "game/map/map_rooms.hpp"
 #include "map_sandbox.hpp"
 #include "support/own_field.hpp"
+#include "support/quest_states.hpp"
 
 namespace {
 
-using testing_support::MapSandbox;
+namespace quest = game::quest;
 namespace item = game::item;
+using testing_support::holds;
+using testing_support::MapSandbox;
 
 class Loot : public MapSandbox {
  protected:
@@ -270,11 +273,12 @@ TEST_F(Loot, TheInnChestOpensAtOnceWhenStolenAndLaterLikeAnyChest) {
 TEST_F(Loot, TheRatCaveChestLeavesWithItsScrollOnceTheSpiderQuestIsSettled) {
   sandbox();
   put_source("o_chest_ratcave1", 6, 6, 0, 0);
-  g().main_q[game::quest::kSpiderThreat] = 1.8;
+  // Just short of the end of the hunt, at a value the story never writes.
+  testing_support::put_unwritten(g(), quest::spiders::kPlace, 1.8);
   run("wait 2");
   EXPECT_EQ(count_all("o_chest_ratcave1"), 1u);
   EXPECT_EQ(field("o_chest_ratcave1", "r_item_1"), item::kRatScroll);
-  g().main_q[game::quest::kSpiderThreat] = 2;
+  quest::set(g(), quest::spiders::kQueenKilled);
   run("wait 1");
   EXPECT_EQ(count_all("o_chest_ratcave1"), 0u);
 }
@@ -287,8 +291,8 @@ TEST_F(Loot, TakingTheVelvetMushroomSettlesTheMushroomQuestWhateverItsState) {
   open();
   take_item();
   EXPECT_EQ(g().inv_slot[0], item::kVelvetMushroom);
-  EXPECT_EQ(g().main_q[game::quest::kMushrooms], 2);
-  EXPECT_EQ(g().main_q[game::quest::kRestoringPast], 1);
+  EXPECT_TRUE(holds(g(), quest::mushroom::kFound));
+  EXPECT_TRUE(holds(g(), quest::restoring_past::kBringingPayment));
   EXPECT_EQ(g().quest_helper, 1);
   EXPECT_EQ(count_all("o_quest_updated"), 0u);  // waits for the map
   back();
@@ -301,7 +305,10 @@ TEST_F(Loot, ATakeIntoAFullInventoryExplainsAndTheItemWaitsForARecycledPlace) {
   sandbox();
   put_source("o_chest_2", 6, 6, 0, 0);  // 1 luxury, Leather Stripes
   // Fourteen carried: the fifteenth place takes it without a word.
-  g().inv_slot = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 0, 14};
+  g().inv_slot = {item::kDagger,        item::kLeatherStripes, item::kSharpeningStone, item::kRingOfProtection,
+                  item::kCrystalWand,   item::kSpiderRing,     item::kSpikes,           item::kAmuletOfTheRat,
+                  item::kBlade,         item::kIronPad,        item::kFairyWand,        item::kWizardCloak,
+                  item::kDwarvenRune,   0,                     item::kUnicornsRing};
   stand(5, 6);
   open();
   take_item();

@@ -8,9 +8,12 @@
 #include "map_sandbox.hpp"
 #include "support/game_session.hpp"
 #include "support/map_ways.hpp"
+#include "support/quest_states.hpp"
 
 namespace {
 
+namespace quest = game::quest;
+using testing_support::holds;
 using testing_support::GameTest;
 
 class Map : public GameTest {
@@ -170,14 +173,14 @@ TEST_F(Map, TheStairsOutOfThePrisonCompleteTheFirstQuestOnce) {
   run("wait 61");  // the opening popup's notice is gone
   take("o_stairs_l2_l3");
   EXPECT_EQ(rt().room(), "L_3");
-  EXPECT_EQ(g().main_q[0], 2);
-  EXPECT_EQ(g().main_q[1], 1);
+  EXPECT_TRUE(holds(g(), quest::prison::kEscaped));
+  EXPECT_TRUE(holds(g(), quest::seeking_answers::kLookingForTown));
   EXPECT_EQ(rt().count("o_quest_updated"), 1u);
   EXPECT_TRUE(rt().exists("o_area_l3_txt"));
   run("wait 70");
   take("o_stairs_l2_l3");
   EXPECT_EQ(rt().count("o_quest_updated"), 0u);
-  EXPECT_EQ(g().main_q[0], 2);
+  EXPECT_TRUE(holds(g(), quest::prison::kEscaped));
 }
 
 TEST_F(Map, TheWayIntoShimalSetsTheChapterAndTheFirstDestination) {
@@ -313,20 +316,25 @@ TEST_F(Screens, TheEndingShowsFivePagesByTheOutcomesAndRestarts) {
     return out;
   };
   struct Case {
-    double demon, lich, spider, wolves;
+    quest::State demon, lich;
+    double spider;
+    quest::State wolves;
     std::vector<std::vector<eng::Colour>> pages;
   } cases[] = {
-      {2, 2, 2, 2, {{32768, 32768}, {32768, 32768}, {32768}, {32768}, {32768}}},
-      {0, 0, 1, 0, {{32768, 255}, {32768, 255}, {255}, {255}, {32768}}},
-      {0, 0, 0, 0, {{32768, 255}, {32768, 255}, {}, {255}, {32768}}},
+      {quest::chaos_demon::kKilled, quest::lich::kKilled, 2, quest::wolves::kVirnSaved,
+       {{32768, 32768}, {32768, 32768}, {32768}, {32768}, {32768}}},
+      {quest::chaos_demon::kNotStarted, quest::lich::kNotStarted, 1, quest::wolves::kNotStarted,
+       {{32768, 255}, {32768, 255}, {255}, {255}, {32768}}},
+      {quest::chaos_demon::kNotStarted, quest::lich::kNotStarted, 0, quest::wolves::kNotStarted,
+       {{32768, 255}, {32768, 255}, {}, {255}, {32768}}},
   };
   for (const auto& c : cases) {
     rt().restart();
     run("wait 1");
-    g().side_q[12] = c.demon;
-    g().side_q[11] = c.lich;
+    quest::set(g(), c.demon);
+    quest::set(g(), c.lich);
     g().help_spider = c.spider;
-    g().side_q[2] = c.wolves;
+    quest::set(g(), c.wolves);
     rt().goto_room("ending_room");
     run("wait 1");
     EXPECT_TRUE(rt().sound_playing("mus_end"));

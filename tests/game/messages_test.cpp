@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "map_sandbox.hpp"
+#include "support/quest_states.hpp"
 
 namespace {
 
+namespace quest = game::quest;
+using namespace quest;
+using testing_support::holds;
 using testing_support::MapSandbox;
 
 class Messages : public MapSandbox {
@@ -74,7 +78,7 @@ TEST_F(Messages, EveryPlacedSpeakerOpensItsMessageWithItsTitle) {
     run("wait 10");
   }
   // The short sign post, once the Necromancer of Shimal is dealt with.
-  g().side_q[1] = 2;
+  quest::set(g(), necromancer::kRewarded);
   open_in("L_7_WSF", "o_sign_21");
   ASSERT_TRUE(rt().exists("o_sign21_msg"));
   EXPECT_TRUE(drawn_text("Sign Post"));
@@ -110,20 +114,23 @@ TEST_F(Messages, TheUpperPlacePutsTitleAndTextHigher) {
 
 TEST_F(Messages, TheFirstGuardFollowsTheFirstMainQuests) {
   struct Case {
-    double seeking, hunt, report;
+    quest::State seeking, hunt, report;
     const char* part;
   } cases[] = {
-      {1, 0, 0, "The town gates are closed"},
-      {2, 1, 0, "spider hunt"},
-      {2, 2, 1, "report to the Guard Captain"},  // the queen slain, not yet told
-      {2, 3, 1, "report to the Guard Captain"},  // her spell broken, not yet told
-      {2, 5, 2, "Welcome to Shimal"},
+      {seeking_answers::kLookingForTown, spiders::kNotStarted, spider_report::kNotStarted,
+       "The town gates are closed"},
+      {seeking_answers::kCaptainMet, spiders::kHunting, spider_report::kNotStarted, "spider hunt"},
+      // The queen slain, not yet told.
+      {seeking_answers::kCaptainMet, spiders::kQueenKilled, spider_report::kDue, "report to the Guard Captain"},
+      // Her spell broken, not yet told.
+      {seeking_answers::kCaptainMet, spiders::kSpellBroken, spider_report::kDue, "report to the Guard Captain"},
+      {seeking_answers::kCaptainMet, spiders::kReported, spider_report::kReported, "Welcome to Shimal"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.part);
-    g().main_q[1] = c.seeking;
-    g().main_q[2] = c.hunt;
-    g().main_q[3] = c.report;
+    quest::set(g(), c.seeking);
+    quest::set(g(), c.hunt);
+    quest::set(g(), c.report);
     open_in("L_3", "o_npc_guard_1");
     EXPECT_TRUE(drawn_text_containing(c.part));
     EXPECT_EQ(times_drawn("spr_msg_fr_lrg"), 1);  // one page, never two
@@ -135,7 +142,7 @@ TEST_F(Messages, TheFirstGuardFollowsTheFirstMainQuests) {
 TEST_F(Messages, TheSignPostGivesWayAndTheHillGuardLeavesForGood) {
   // The sign: in its first step in a room entered after the quest was done
   // (the switch takes effect at the end of the first frame).
-  g().side_q[1] = 2;
+  quest::set(g(), necromancer::kRewarded);
   rt().goto_room("L_7_WSF");
   run("wait 2");
   EXPECT_EQ(count_all("o_sign_2"), 0u);
@@ -145,7 +152,7 @@ TEST_F(Messages, TheSignPostGivesWayAndTheHillGuardLeavesForGood) {
   EXPECT_TRUE(any("o_sign_21")->is("o_b_parent"));
 
   // The guard on the ridge, gone before he is ever drawn.
-  g().side_q[7] = 0.5;
+  quest::set(g(), grayscales::kBountyTold);
   rt().goto_room("L_Hilllands");
   run("wait 2");
   EXPECT_EQ(count_all("o_npc_guard_h3"), 0u);
@@ -153,7 +160,7 @@ TEST_F(Messages, TheSignPostGivesWayAndTheHillGuardLeavesForGood) {
     if (c.kind == eng::DrawCmd::Kind::Sprite && rt().assets().sprite_info(c.asset).name == "spr_npc_g2") {
       EXPECT_FALSE(c.x == rt().to_screen_x(20 * 32) && c.y == rt().to_screen_y(60 * 32)) << "the guard was drawn";
     }
-  g().side_q[7] = 0;
+  quest::set(g(), grayscales::kNotOffered);
   run("wait 1");
   EXPECT_EQ(count_all("o_npc_guard_h3"), 0u);
   // A saved game keeps both.
@@ -174,12 +181,12 @@ TEST_F(Messages, TheAltarScrollsStartTheChaosDemonsQuestOnce) {
     run("wait 1");
   }
   run("wait 70");  // the lair's own notice has come and gone
-  ASSERT_EQ(g().side_q[12], 0);
+  ASSERT_TRUE(holds(g(), chaos_demon::kNotStarted));
   audio().clear_log();
   open_in("L_jungle_lair", "o_chaos_altar");
-  EXPECT_EQ(g().side_q[12], 0);  // only on the closing tap
+  EXPECT_TRUE(holds(g(), chaos_demon::kNotStarted));  // only on the closing tap
   close_message();
-  EXPECT_EQ(g().side_q[12], 1);
+  EXPECT_TRUE(holds(g(), chaos_demon::kStopSummoning));
   open_in("L_jungle_champer", "o_chaos_altar2");
   ASSERT_TRUE(rt().exists("o_jungle_journal3"));
   close_message();
@@ -187,14 +194,14 @@ TEST_F(Messages, TheAltarScrollsStartTheChaosDemonsQuestOnce) {
   ASSERT_TRUE(rt().exists("o_jungle_journal3"));
   close_message();
   run("wait 2");
-  EXPECT_EQ(g().side_q[12], 1);
+  EXPECT_TRUE(holds(g(), chaos_demon::kStopSummoning));
   EXPECT_EQ(times_played("snd_quest"), 1);
   // After the demon's defeat nothing changes.
-  g().side_q[12] = 2;
+  quest::set(g(), chaos_demon::kKilled);
   run("wait 10");
   open_in("L_jung_cave", "o_jungle_altar_2");
   close_message();
-  EXPECT_EQ(g().side_q[12], 2);
+  EXPECT_TRUE(holds(g(), chaos_demon::kKilled));
 }
 
 }  // namespace

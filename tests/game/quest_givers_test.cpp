@@ -5,14 +5,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "game/items/item_catalogue.hpp"
 #include "map_sandbox.hpp"
+#include "support/quest_states.hpp"
 
 namespace {
 
+namespace item = game::item;
+namespace quest = game::quest;
+using namespace quest;
+using testing_support::holds;
 using testing_support::MapSandbox;
 
 class QuestGivers : public MapSandbox {
@@ -64,7 +71,7 @@ class GuardCaptain : public QuestGivers {
 };
 
 TEST_F(GuardCaptain, QuestThenBackOpensTheWayNorthAndBackAloneChangesNothing) {
-  g().main_q[1] = 1;
+  quest::set(g(), seeking_answers::kLookingForTown);
   open_captain();
   EXPECT_TRUE(played("snd_door_open"));
   EXPECT_FALSE(player()->active());
@@ -77,8 +84,8 @@ TEST_F(GuardCaptain, QuestThenBackOpensTheWayNorthAndBackAloneChangesNothing) {
   tap("o_dlg_mq1_backbutt");
   EXPECT_TRUE(played("snd_door_closed"));
   EXPECT_EQ(count_all("o_npc_gc_talk1") + count_all("o_dlg_mq1_qbutt"), 0u);
-  EXPECT_EQ(g().main_q[1], 1);
-  EXPECT_EQ(g().main_q[2], 0);
+  EXPECT_TRUE(holds(g(), seeking_answers::kLookingForTown));
+  EXPECT_TRUE(holds(g(), spiders::kNotStarted));
   EXPECT_EQ(count_all("o_npc_guard_sp"), 1u);
   EXPECT_EQ(notices(), 0);
   run("wait 10");
@@ -90,12 +97,12 @@ TEST_F(GuardCaptain, QuestThenBackOpensTheWayNorthAndBackAloneChangesNothing) {
   EXPECT_TRUE(played("snd_click_2"));
   EXPECT_FALSE(rt().exists("o_dlg_mq1_qbutt"));
   EXPECT_TRUE(rt().exists("o_npc_gc_talk1"));
-  EXPECT_EQ(g().main_q[1], 2);
-  EXPECT_EQ(g().main_q[2], 0.5);
+  EXPECT_TRUE(holds(g(), seeking_answers::kCaptainMet));
+  EXPECT_TRUE(holds(g(), spiders::kTaskTold));
   EXPECT_TRUE(drawn_text_containing("Spider Cave"));
   EXPECT_EQ(notices(), 0);  // not while the window stands
   tap("o_dlg_mq1_backbutt");
-  EXPECT_EQ(g().main_q[2], 1);
+  EXPECT_TRUE(holds(g(), spiders::kHunting));
   EXPECT_EQ(count_all("o_npc_guard_sp"), 0u);
   EXPECT_EQ(notices(), 1);
   settle();
@@ -105,7 +112,7 @@ TEST_F(GuardCaptain, QuestThenBackOpensTheWayNorthAndBackAloneChangesNothing) {
   EXPECT_TRUE(drawn_text_containing("How goes the spider hunt?"));
   EXPECT_FALSE(rt().exists("o_dlg_mq1_qbutt"));
   tap("o_dlg_mq1_backbutt");
-  EXPECT_EQ(g().main_q[2], 1);
+  EXPECT_TRUE(holds(g(), spiders::kHunting));
   EXPECT_EQ(notices(), 0);
 
   // The guard stays gone, saved and loaded.
@@ -117,35 +124,35 @@ TEST_F(GuardCaptain, QuestThenBackOpensTheWayNorthAndBackAloneChangesNothing) {
 
 TEST_F(GuardCaptain, EitherEndOfTheQueenIsReportedOnceAndOpensTheGatesForGood) {
   struct Case {
-    double hunt;
+    quest::State hunt;
     double help_spider;
     const char* page;
   } cases[] = {
-      {2, 1, "The beast is dead?"},                  // slain in battle
-      {3, 2, "enchanted crystals"},                  // her spell broken
+      {spiders::kQueenKilled, 1, "The beast is dead?"},  // slain in battle
+      {spiders::kSpellBroken, 2, "enchanted crystals"},  // her spell broken
   };
   // A forest not yet visited, for each case.
   const std::string fresh = rt().encode_snapshot();
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.hunt);
+    SCOPED_TRACE(c.hunt.value());
     std::string err;
     ASSERT_TRUE(rt().decode_and_queue_snapshot(fresh, &err)) << err;
     run("wait 1");
     // As the victory or the scroll leaves them.
-    g().main_q[1] = 2;
-    g().main_q[2] = c.hunt;
-    g().main_q[3] = 1;
-    g().main_q[4] = 0;
+    quest::set(g(), seeking_answers::kCaptainMet);
+    quest::set(g(), c.hunt);
+    quest::set(g(), spider_report::kDue);
+    quest::set(g(), alchemist::kNotStarted);
     g().help_spider = 0;
     open_captain();
     EXPECT_TRUE(drawn_text_containing(c.page));
     EXPECT_FALSE(rt().exists("o_dlg_mq1_qbutt"));
     ASSERT_EQ(count_all("o_gates_mq3"), 3u);
     tap("o_dlg_mq1_backbutt");
-    EXPECT_EQ(g().main_q[3], 2);
-    EXPECT_EQ(g().main_q[4], 1);
+    EXPECT_TRUE(holds(g(), spider_report::kReported));
+    EXPECT_TRUE(holds(g(), alchemist::kSeeking));
     EXPECT_EQ(g().help_spider, c.help_spider);
-    EXPECT_EQ(g().main_q[2], 5);
+    EXPECT_TRUE(holds(g(), spiders::kReported));
     EXPECT_EQ(count_all("o_gates_mq3"), 0u);
     EXPECT_EQ(notices(), 1);
     settle();
@@ -155,33 +162,33 @@ TEST_F(GuardCaptain, EitherEndOfTheQueenIsReportedOnceAndOpensTheGatesForGood) {
     EXPECT_TRUE(drawn_text_containing("The gates stay open"));
     tap("o_dlg_mq1_backbutt");
     EXPECT_EQ(g().help_spider, c.help_spider);
-    EXPECT_EQ(g().main_q[2], 5);
-    EXPECT_EQ(g().main_q[4], 1);
+    EXPECT_TRUE(holds(g(), spiders::kReported));
+    EXPECT_TRUE(holds(g(), alchemist::kSeeking));
     EXPECT_EQ(notices(), 0);
     settle();
   }
 }
 
 TEST_F(GuardCaptain, TheQueenSlainInBattleIsReportedAsSlain) {
-  g().main_q[1] = 2;
-  g().main_q[2] = 1;
+  quest::set(g(), seeking_answers::kCaptainMet);
+  quest::set(g(), spiders::kHunting);
   beat("L_4", "o_spider_queen");
-  EXPECT_EQ(g().main_q[2], 2);
-  EXPECT_EQ(g().main_q[3], 1);
+  EXPECT_TRUE(holds(g(), spiders::kQueenKilled));
+  EXPECT_TRUE(holds(g(), spider_report::kDue));
   settle();
   open_captain();
   EXPECT_TRUE(drawn_text_containing("The beast is dead?"));
   tap("o_dlg_mq1_backbutt");
   EXPECT_EQ(g().help_spider, 1);
-  EXPECT_EQ(g().main_q[2], 5);
-  EXPECT_EQ(g().main_q[4], 1);
+  EXPECT_TRUE(holds(g(), spiders::kReported));
+  EXPECT_TRUE(holds(g(), alchemist::kSeeking));
   EXPECT_EQ(count_all("o_gates_mq3"), 0u);
 }
 
 TEST_F(GuardCaptain, TheGatesStopThePadUntilTheReport) {
-  g().main_q[1] = 2;
-  g().main_q[2] = 2;
-  g().main_q[3] = 1;
+  quest::set(g(), seeking_answers::kCaptainMet);
+  quest::set(g(), spiders::kQueenKilled);
+  quest::set(g(), spider_report::kDue);
   enter("L_3");
   stand(44, 104);  // before the middle gate
   run("tapobj o_butt_down\nwait 10");
@@ -203,14 +210,16 @@ TEST_F(GuardCaptain, TheGatesStopThePadUntilTheReport) {
 
 TEST_F(QuestGivers, TheCrystalsShowHowTheQueensThreatEnded) {
   struct Case {
-    double hunt, help_spider;
+    quest::State hunt;
+    double help_spider;
     bool harmless;
   } cases[] = {
-      {0, 0, false}, {1, 0, false}, {2, 0, false}, {3, 0, true}, {5, 1, false}, {5, 2, true},
+      {spiders::kNotStarted, 0, false}, {spiders::kHunting, 0, false}, {spiders::kQueenKilled, 0, false},
+      {spiders::kSpellBroken, 0, true}, {spiders::kReported, 1, false}, {spiders::kReported, 2, true},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.hunt << " " << c.help_spider);
-    g().main_q[2] = c.hunt;
+    SCOPED_TRACE(testing::Message() << c.hunt.value() << " " << c.help_spider);
+    quest::set(g(), c.hunt);
     g().help_spider = c.help_spider;
     enter("L_4");
     run("wait 1");
@@ -230,9 +239,9 @@ TEST_F(QuestGivers, TheCrystalsShowHowTheQueensThreatEnded) {
 }
 
 TEST_F(QuestGivers, TheRatScrollPutsOutTheCrystalsAndTheCaptainHearsOfIt) {
-  g().main_q[1] = 2;
-  g().main_q[2] = 1;
-  g().inv_slot[0] = 202;
+  quest::set(g(), seeking_answers::kCaptainMet);
+  quest::set(g(), spiders::kHunting);
+  g().inv_slot[0] = item::kRatScroll;
   enter("L_4");
   const eng::Instance* queen = rt().find("o_spider_queen");
   ASSERT_NE(queen, nullptr);
@@ -242,14 +251,14 @@ TEST_F(QuestGivers, TheRatScrollPutsOutTheCrystalsAndTheCaptainHearsOfIt) {
   ASSERT_TRUE(rt().exists("o_qspider_quest_butt"));
   tap("o_qspider_quest_butt");
   run("wait 1\ntap 180 150\nwait 1");
-  EXPECT_EQ(g().main_q[2], 3);
+  EXPECT_TRUE(holds(g(), spiders::kSpellBroken));
   EXPECT_TRUE(drawn_sprite("spr_crystals_off"));
   settle();
   open_door("L_3", "o_npc_gcaptain1");
   EXPECT_TRUE(drawn_text_containing("enchanted crystals"));
   tap("o_dlg_mq1_backbutt");
   EXPECT_EQ(g().help_spider, 2);
-  EXPECT_EQ(g().main_q[2], 5);
+  EXPECT_TRUE(holds(g(), spiders::kReported));
   // And they stay dark.
   open_fresh("L_4", "o_crystals_mq3");
   EXPECT_TRUE(drawn_text_containing("disenchanted and harmless"));
@@ -269,8 +278,8 @@ class Erik : public QuestGivers {
 
 TEST_F(Erik, TheEquipmentComesBackOnlyOnceTheQuestIsTaken) {
   // Found at the camp before he asked: he asks first.
-  g().inv_slot[0] = 101;
-  g().inv_slot[3] = 200;
+  g().inv_slot[0] = item::kHealingPotion;
+  g().inv_slot[3] = item::kHuntersEquipment;
   open_erik();
   EXPECT_TRUE(played("snd_click_2"));
   EXPECT_TRUE(drawn_text("Erik the Hunter"));
@@ -279,14 +288,14 @@ TEST_F(Erik, TheEquipmentComesBackOnlyOnceTheQuestIsTaken) {
   EXPECT_EQ(button_y("o_dlg_hunter1_bbutt"), 512);
   EXPECT_FALSE(rt().exists("o_dlg_hunter1_gbutt"));
   tap("o_dlg_hunter1_qbutt");
-  EXPECT_EQ(g().side_q[0], 0.5);
+  EXPECT_TRUE(holds(g(), erik::kTaskTold));
   EXPECT_TRUE(drawn_text_containing("left all my equipment"));
-  EXPECT_EQ(g().inv_slot[3], 200);
+  EXPECT_EQ(g().inv_slot[3], item::kHuntersEquipment);
   audio().clear_log();
   tap("o_dlg_hunter1_bbutt");
   EXPECT_TRUE(played("snd_click_2"));
-  EXPECT_EQ(g().side_q[0], 1);
-  EXPECT_EQ(g().inv_slot[3], 200);
+  EXPECT_TRUE(holds(g(), erik::kSeekingEquipment));
+  EXPECT_EQ(g().inv_slot[3], item::kHuntersEquipment);
   EXPECT_EQ(notices(), 1);
   settle();
 
@@ -297,7 +306,7 @@ TEST_F(Erik, TheEquipmentComesBackOnlyOnceTheQuestIsTaken) {
   EXPECT_EQ(buttons_standing({"o_dlg_hunter1_qbutt", "o_dlg_hunter1_gbutt", "o_dlg_hunter1_bbutt"}),
             std::set<std::string>{"o_dlg_hunter1_bbutt"});
   tap("o_dlg_hunter1_bbutt");
-  EXPECT_EQ(g().side_q[0], 1);
+  EXPECT_TRUE(holds(g(), erik::kSeekingEquipment));
   EXPECT_EQ(notices(), 0);
   settle();
 
@@ -315,14 +324,14 @@ TEST_F(Erik, TheEquipmentComesBackOnlyOnceTheQuestIsTaken) {
   run("tapobj o_butt_eq_back\nwait 2");
   ASSERT_EQ(rt().room(), "L_3");
   EXPECT_EQ(g().luxury, 8);
-  EXPECT_EQ(std::count(g().inv_slot.begin(), g().inv_slot.end(), 200), 1);
+  EXPECT_EQ(std::count(g().inv_slot.begin(), g().inv_slot.end(), item::kHuntersEquipment), 1);
   settle();
   g().lp = 0;
   open_erik();
-  EXPECT_EQ(std::count(g().inv_slot.begin(), g().inv_slot.end(), 200), 0);
+  EXPECT_EQ(std::count(g().inv_slot.begin(), g().inv_slot.end(), item::kHuntersEquipment), 0);
   tap("o_dlg_hunter1_gbutt");
   tap("o_dlg_hunter1_bbutt");
-  EXPECT_EQ(g().side_q[0], 2.5);
+  EXPECT_TRUE(holds(g(), erik::kDoneLuxuryReturned));
   EXPECT_EQ(g().luxury, 10);
   EXPECT_EQ(g().lp, 10);
 }
@@ -331,27 +340,29 @@ TEST_F(Erik, TheRewardWithAndWithoutTheCampsLuxury) {
   struct Case {
     bool give;
     double luxury;
-    double state, luxury_after, lp_after;
+    quest::State state;
+    double luxury_after, lp_after;
     const char* page;
     const char* greeting;
   } cases[] = {
-      {false, 30, 2, 40, 5, "+ 10 Luxury#+5 Learning Points", "alive"},
-      {true, 30, 2.5, 32, 10, "-8 Luxury#+5 Learning Points", "honour"},
-      {true, 0, 2.5, 2, 10, "-8 Luxury#+5 Learning Points", "honour"},  // nothing to hand back is needed
+      {false, 30, erik::kDone, 40, 5, "+ 10 Luxury#+5 Learning Points", "alive"},
+      {true, 30, erik::kDoneLuxuryReturned, 32, 10, "-8 Luxury#+5 Learning Points", "honour"},
+      // Nothing to hand back is needed.
+      {true, 0, erik::kDoneLuxuryReturned, 2, 10, "-8 Luxury#+5 Learning Points", "honour"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.give << " " << c.luxury);
-    g().side_q[0] = 1;
+    quest::set(g(), erik::kSeekingEquipment);
     g().luxury = c.luxury;
     g().lp = 0;
     g().inv_slot = {};
-    g().inv_slot[1] = 5;
-    g().inv_slot[6] = 200;
+    g().inv_slot[1] = item::kCrystalWand;
+    g().inv_slot[6] = item::kHuntersEquipment;
     open_erik();
     // Handed over as the window opens.
     EXPECT_EQ(g().inv_slot[6], 0);
-    EXPECT_EQ(g().inv_slot[1], 5);
-    EXPECT_EQ(g().side_q[0], 1.5);
+    EXPECT_EQ(g().inv_slot[1], item::kCrystalWand);
+    EXPECT_TRUE(holds(g(), erik::kEquipmentHandedOver));
     EXPECT_TRUE(drawn_text_containing("+ 10 Luxury#+5 Learning Points"));
     EXPECT_EQ(button_y("o_dlg_hunter1_gbutt"), 416);
     EXPECT_TRUE(drawn_text("Give Luxury#found at camp#(Optional)"));
@@ -359,12 +370,12 @@ TEST_F(Erik, TheRewardWithAndWithoutTheCampsLuxury) {
     if (c.give) {
       tap("o_dlg_hunter1_gbutt");
       EXPECT_FALSE(rt().exists("o_dlg_hunter1_gbutt"));
-      EXPECT_EQ(g().side_q[0], 1.8);
+      EXPECT_TRUE(holds(g(), erik::kCampLuxuryHandedOver));
       EXPECT_EQ(g().luxury, c.luxury);  // nothing changes hands yet
     }
     EXPECT_TRUE(drawn_text_containing(c.page));
     tap("o_dlg_hunter1_bbutt");
-    EXPECT_EQ(g().side_q[0], c.state);
+    EXPECT_TRUE(holds(g(), c.state));
     EXPECT_EQ(g().luxury, c.luxury_after);
     EXPECT_EQ(g().lp, c.lp_after);
     EXPECT_EQ(notices(), 1);
@@ -379,7 +390,7 @@ TEST_F(Erik, TheRewardWithAndWithoutTheCampsLuxury) {
     run("wait 10");
   }
   // Dropped by the caravan: his greeting, Back only.
-  g().side_q[0] = 7;
+  quest::set(g(), erik::kDropped);
   open_erik();
   EXPECT_TRUE(drawn_text_containing("alive"));
   EXPECT_TRUE(rt().exists("o_dlg_hunter1_bbutt"));
@@ -404,31 +415,34 @@ TEST_F(ShimalGuardhouse, TheJobIsOfferedAndThenRemindedOf) {
   EXPECT_EQ(button_y("o_gh_sq2_qbutt"), 416);
   EXPECT_EQ(button_y("o_gh_sq2_bbutt"), 512);
   tap("o_gh_sq2_qbutt");
-  EXPECT_EQ(g().side_q[1], 0.5);
+  EXPECT_TRUE(holds(g(), necromancer::kBountyTold));
   EXPECT_TRUE(drawn_text_containing("claim the bounty"));
   tap("o_gh_sq2_bbutt");
   EXPECT_TRUE(played("snd_door_closed"));
-  EXPECT_EQ(g().side_q[1], 1);
+  EXPECT_TRUE(holds(g(), necromancer::kHunting));
   EXPECT_EQ(notices(), 1);
   settle();
   open_guardhouse();
   EXPECT_TRUE(drawn_text_containing("still lives"));
   EXPECT_FALSE(rt().exists("o_gh_sq2_qbutt"));
   tap("o_gh_sq2_bbutt");
-  EXPECT_EQ(g().side_q[1], 1);
+  EXPECT_TRUE(holds(g(), necromancer::kHunting));
   EXPECT_EQ(notices(), 0);
 }
 
 TEST_F(ShimalGuardhouse, TheBountyIsPaidWhetherOrNotTheJobWasTakenAndTheClaimCloses) {
   struct Case {
-    double killed;  // as the victory leaves it
-    int claim;
+    quest::State killed;  // as the victory leaves it
+    quest::State claim, claimed;
     const char* page;
-  } cases[] = {{1.7, 3, "undead activity has stopped"}, {1.8, 4, "Nobody asked you"}};
+  } cases[] = {{necromancer::kKilledOnBounty, necromancer_claim::kToClaim, necromancer_claim::kNothingToClaim,
+                "undead activity has stopped"},
+               {necromancer::kKilledUnasked, necromancer_reward::kToClaim, necromancer_reward::kNothingToClaim,
+                "Nobody asked you"}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.killed);
-    g().side_q[1] = c.killed;
-    g().side_q[c.claim] = 1;
+    SCOPED_TRACE(c.killed.value());
+    quest::set(g(), c.killed);
+    quest::set(g(), c.claim);
     g().luxury = 5;
     g().lp = 1;
     open_guardhouse();
@@ -436,14 +450,14 @@ TEST_F(ShimalGuardhouse, TheBountyIsPaidWhetherOrNotTheJobWasTakenAndTheClaimClo
     EXPECT_TRUE(drawn_text_containing("+50 Luxury#+15 Learning Points"));
     EXPECT_FALSE(rt().exists("o_gh_sq2_qbutt"));
     tap("o_gh_sq2_bbutt");
-    EXPECT_EQ(g().side_q[1], 2);
-    EXPECT_EQ(g().side_q[c.claim], 0);
+    EXPECT_TRUE(holds(g(), necromancer::kRewarded));
+    EXPECT_TRUE(holds(g(), c.claimed));
     EXPECT_EQ(g().luxury, 55);
     EXPECT_EQ(g().lp, 16);
     EXPECT_EQ(notices(), 1);
     settle();
-    for (double done : {2.0, 7.0}) {
-      g().side_q[1] = done;
+    for (const quest::State& done : {necromancer::kRewarded, necromancer::kDropped}) {
+      quest::set(g(), done);
       open_guardhouse();
       EXPECT_TRUE(drawn_text_containing("under control"));
       EXPECT_FALSE(rt().exists("o_gh_sq2_qbutt"));
@@ -457,31 +471,34 @@ TEST_F(ShimalGuardhouse, TheBountyIsPaidWhetherOrNotTheJobWasTakenAndTheClaimClo
 
 TEST_F(ShimalGuardhouse, TheNecromancerBeatenWithOrWithoutTheJobOpensItsClaim) {
   struct Case {
-    double job;  // before the fight
-    double killed;
-    int claim, other;
+    quest::State job;  // before the fight
+    quest::State killed;
+    quest::State claim, claimed, other_unopened;
     const char* page;
-  } cases[] = {{1, 1.7, 3, 4, "undead activity has stopped"}, {0, 1.8, 4, 3, "Nobody asked you"}};
+  } cases[] = {{necromancer::kHunting, necromancer::kKilledOnBounty, necromancer_claim::kToClaim,
+                necromancer_claim::kNothingToClaim, necromancer_reward::kNothingToClaim, "undead activity has stopped"},
+               {necromancer::kNotOffered, necromancer::kKilledUnasked, necromancer_reward::kToClaim,
+                necromancer_reward::kNothingToClaim, necromancer_claim::kNothingToClaim, "Nobody asked you"}};
   const std::string fresh = rt().encode_snapshot();
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.job);
+    SCOPED_TRACE(c.job.value());
     std::string err;
     ASSERT_TRUE(rt().decode_and_queue_snapshot(fresh, &err)) << err;
     run("wait 1");
-    g().side_q[1] = c.job;
+    quest::set(g(), c.job);
     g().luxury = 0;
     beat("L_12_necrolair2", "o_necro");
-    EXPECT_EQ(g().side_q[1], c.killed);
-    EXPECT_EQ(g().side_q[c.claim], 1);
-    EXPECT_EQ(g().side_q[c.other], 0);
+    EXPECT_TRUE(holds(g(), c.killed));
+    EXPECT_TRUE(holds(g(), c.claim));
+    EXPECT_TRUE(holds(g(), c.other_unopened));
     settle();
     open_guardhouse();
     EXPECT_TRUE(drawn_text_containing(c.page));
     EXPECT_FALSE(rt().exists("o_gh_sq2_qbutt"));
     const double lp = g().lp;
     tap("o_gh_sq2_bbutt");
-    EXPECT_EQ(g().side_q[1], 2);
-    EXPECT_EQ(g().side_q[c.claim], 0);
+    EXPECT_TRUE(holds(g(), necromancer::kRewarded));
+    EXPECT_TRUE(holds(g(), c.claimed));
     EXPECT_EQ(g().luxury, 50);
     EXPECT_EQ(g().lp, lp + 15);
     EXPECT_EQ(notices(), 1);
@@ -498,29 +515,55 @@ const char* const kHarbourPages[] = {"Captain Harvel",      "Ealeth, the elf",  
                                      "The second bounty",   "here for the bounties", "Viper Leader is dead",
                                      "Isam Othiz is dead",  "earned the truth",      "Caravan Master is waiting"};
 
-// The harbour's quest states, in the order main_q[7], [8], [9], side_q[6], [7], [8], [9].
-struct Harbour {
-  double to_miaron, allies, jungle, vipers, grayscales, vipers_claim, grayscales_claim;
-  bool operator==(const Harbour&) const = default;
-};
-std::ostream& operator<<(std::ostream& os, const Harbour& h) {
-  return os << "{" << h.to_miaron << ", " << h.allies << ", " << h.jungle << ", " << h.vipers << ", "
-            << h.grayscales << ", " << h.vipers_claim << ", " << h.grayscales_claim << "}";
+// The harbour's quest places, each at the state it starts from.
+const quest::State kHarbourStart[] = {to_miaron::kNotStarted,  allies::kNotStarted,   to_jungle::kNotStarted,
+                                      vipers::kNotOffered,     grayscales::kNotOffered, vipers_claim::kNotStarted,
+                                      grayscales_claim::kNotStarted};
+
+// The harbour's states that have moved on from there, written in order (a
+// later state of a place replaces an earlier); the other places are at their
+// start.
+using Harbour = std::vector<quest::State>;
+
+Harbour with(Harbour h, const Harbour& more) {
+  h.insert(h.end(), more.begin(), more.end());
+  return h;
+}
+
+// The road, stage by stage.
+const Harbour kOffered = {to_miaron::kTravelling};
+const Harbour kTrusting = {to_miaron::kAsked, allies::kEarningTrust};  // the captain's first Quest answered
+const Harbour kHunting = with(kTrusting, {vipers::kHunting, grayscales::kHunting});
+const Harbour kLeadersBeaten = {vipers::kLeaderKilled, grayscales::kLeaderKilled, vipers_claim::kToClaim,
+                                grayscales_claim::kToClaim};
+const Harbour kBothBeaten = with(kTrusting, kLeadersBeaten);
+const Harbour kBothPaid = with(kBothBeaten, {vipers_claim::kDone, grayscales_claim::kDone});
+const Harbour kJungle = with(kBothPaid, {allies::kTrustGained, to_jungle::kTravelling});
+
+// Their names, in the order of the places.
+std::vector<std::string> names(const Harbour& h) {
+  std::vector<std::string> out;
+  for (const quest::State& start : kHarbourStart) {
+    std::optional<quest::State> last;
+    for (const quest::State& s : h)
+      if (s.place() == start.place()) last = s;
+    if (last && *last != start) out.push_back(testing_support::name_of(*last));
+  }
+  return out;
 }
 
 class HarbourGuardhouse : public QuestGivers {
  protected:
   void set(const Harbour& h) {
-    g().main_q[7] = h.to_miaron;
-    g().main_q[8] = h.allies;
-    g().main_q[9] = h.jungle;
-    g().side_q[6] = h.vipers;
-    g().side_q[7] = h.grayscales;
-    g().side_q[8] = h.vipers_claim;
-    g().side_q[9] = h.grayscales_claim;
+    for (const quest::State& s : kHarbourStart) quest::set(g(), s);
+    for (const quest::State& s : h) quest::set(g(), s);
   }
-  Harbour now() {
-    return {g().main_q[7], g().main_q[8], g().main_q[9], g().side_q[6], g().side_q[7], g().side_q[8], g().side_q[9]};
+  // The names of the harbour's states that have moved on.
+  std::vector<std::string> now() {
+    std::vector<std::string> out;
+    for (const quest::State& start : kHarbourStart)
+      if (!quest::is(g(), start)) out.push_back(testing_support::name_held(g(), start.place()));
+    return out;
   }
   void open_harbour() {
     open_door("L_13_Miaron", "o_gh_m");
@@ -540,21 +583,21 @@ TEST_F(HarbourGuardhouse, EachPageShowsByItsOwnCondition) {
     Harbour states;
     std::set<int> pages;
   } cases[] = {
-      {{1, 0, 0, 0, 0, 0, 0}, {1}},
-      {{2, 0.5, 0, 0, 0, 0, 0}, {2}},
-      {{2, 1, 0, 0.5, 0, 0, 0}, {3}},
-      {{2, 1, 0, 0, 0.5, 0, 0}, {4}},
-      {{2, 1, 0, 1, 1, 0, 0}, {5}},
-      {{2, 1, 0, 2, 1, 1.5, 0}, {6}},
-      {{2, 1, 0, 1, 2, 0, 1.5}, {7}},
-      {{2, 2, 0.5, 2, 2, 2, 2}, {8}},
-      {{2, 2, 1, 2, 2, 2, 2}, {9}},
+      {kOffered, {1}},
+      {{to_miaron::kAsked, allies::kCaptainRefuses}, {2}},
+      {with(kTrusting, {vipers::kBountyTold}), {3}},
+      {with(kTrusting, {grayscales::kBountyTold}), {4}},
+      {kHunting, {5}},
+      {with(kTrusting, {vipers::kLeaderKilled, grayscales::kHunting, vipers_claim::kPaid}), {6}},
+      {with(kTrusting, {vipers::kHunting, grayscales::kLeaderKilled, grayscales_claim::kPaid}), {7}},
+      {with(kJungle, {to_jungle::kSlaverStoryTold}), {8}},
+      {kJungle, {9}},
       // Tested one by one: two at once draw both.
-      {{2, 0.5, 0, 0.5, 0, 0, 0}, {2, 3}},
-      {{2, 2, 2, 2, 2, 2, 2}, {}},
+      {{to_miaron::kAsked, allies::kCaptainRefuses, vipers::kBountyTold}, {2, 3}},
+      {with(kJungle, {to_jungle::kCampReached}), {}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.states);
+    SCOPED_TRACE(testing::PrintToString(names(c.states)));
     set(c.states);
     open_harbour();
     EXPECT_EQ(pages(), c.pages);
@@ -581,45 +624,47 @@ struct Visit {
 };
 
 TEST_F(HarbourGuardhouse, TheBountyRoadOverTwoVisitsButtonsPagesAndPayments) {
+  const Harbour kClaimsAfterTheJungle = with(
+      kJungle, {vipers::kNotOffered, grayscales::kNotOffered, vipers_claim::kToClaim, grayscales_claim::kToClaim});
   const std::vector<Visit> visits = {
       {"the first Quest brings both bounties a frame later",
-       {1, 0, 0, 0, 0, 0, 0}, {"o_gh_m_qbutt", "o_gh_m_bk"},
+       kOffered, {"o_gh_m_qbutt", "o_gh_m_bk"},
        {"o_gh_m_qbutt"}, {"o_gh_m_sq1", "o_gh_m_sq2", "o_gh_m_bk"}, {2},
-       {2, 1, 0, 0, 0, 0, 0}, 0, 0, false},
+       kTrusting, 0, 0, false},
       {"after Quest and Back both bounties are offered",
        {}, {"o_gh_m_sq1", "o_gh_m_sq2", "o_gh_m_bk"}, {}, {"o_gh_m_sq1", "o_gh_m_sq2", "o_gh_m_bk"}, {5},
-       {2, 1, 0, 0, 0, 0, 0}, 0, 0, false, true},
+       kTrusting, 0, 0, false, true},
       {"Bounty I then Bounty II in one visit: only the second page, the first committed",
-       {1, 0, 0, 0, 0, 0, 0}, {"o_gh_m_qbutt", "o_gh_m_bk"},
+       kOffered, {"o_gh_m_qbutt", "o_gh_m_bk"},
        {"o_gh_m_qbutt", "o_gh_m_sq1", "o_gh_m_sq2"}, {"o_gh_m_bk"}, {4},
-       {2, 1, 0, 1, 1, 0, 0}, 0, 0, false},
+       kHunting, 0, 0, false},
       {"both leaders beaten: both claims in one visit bring the second Quest",
-       {2, 1, 0, 2, 2, 1, 1}, {"o_gh_m_sq11", "o_gh_m_sq22", "o_gh_m_bk"},
+       kBothBeaten, {"o_gh_m_sq11", "o_gh_m_sq22", "o_gh_m_bk"},
        {"o_gh_m_sq11", "o_gh_m_sq22"}, {"o_gh_m_qbutt_2", "o_gh_m_bk"}, {7},
-       {2, 1, 0, 2, 2, 2, 2}, 85, 25, false},
+       kBothPaid, 85, 25, false},
       {"the second Quest offered at the next opening; it and Back give the jungle",
        {}, {"o_gh_m_qbutt_2", "o_gh_m_bk"}, {"o_gh_m_qbutt_2"}, {"o_gh_m_bk"}, {8},
-       {2, 2, 1, 2, 2, 2, 2}, 0, 0, true, true},
+       kJungle, 0, 0, true, true},
       {"afterwards the greeting and Back only",
-       {}, {"o_gh_m_bk"}, {}, {"o_gh_m_bk"}, {9}, {2, 2, 1, 2, 2, 2, 2}, 0, 0, false, true},
+       {}, {"o_gh_m_bk"}, {}, {"o_gh_m_bk"}, {9}, kJungle, 0, 0, false, true},
       {"claims in two visits: the first paid and left",
-       {2, 1, 0, 2, 2, 1, 1}, {"o_gh_m_sq11", "o_gh_m_sq22", "o_gh_m_bk"},
+       kBothBeaten, {"o_gh_m_sq11", "o_gh_m_sq22", "o_gh_m_bk"},
        {"o_gh_m_sq11"}, {"o_gh_m_sq22", "o_gh_m_bk"}, {6},
-       {2, 1, 0, 2, 2, 2, 1}, 35, 10, false},
+       with(kBothBeaten, {vipers_claim::kDone}), 35, 10, false},
       {"the second claim finds the first paid and brings the second Quest at once",
        {}, {"o_gh_m_sq22", "o_gh_m_bk"}, {"o_gh_m_sq22", "o_gh_m_qbutt_2"}, {"o_gh_m_bk"}, {8},
-       {2, 2, 1, 2, 2, 2, 2}, 50, 15, true, true},
+       kJungle, 50, 15, true, true},
       {"a leader beaten before the captain's Quest: its bounty button does nothing",
-       {1, 0, 0, 2, 0, 1, 0}, {"o_gh_m_qbutt", "o_gh_m_bk"},
+       with(kOffered, {vipers::kLeaderKilled, vipers_claim::kToClaim}), {"o_gh_m_qbutt", "o_gh_m_bk"},
        {"o_gh_m_qbutt", "o_gh_m_sq1"}, {"o_gh_m_sq1", "o_gh_m_sq2", "o_gh_m_bk"}, {2},
-       {2, 1, 0, 2, 0, 1, 0}, 0, 0, false},
+       with(kTrusting, {vipers::kLeaderKilled, vipers_claim::kToClaim}), 0, 0, false},
       {"its claim is offered from the next opening on",
        {}, {"o_gh_m_sq2", "o_gh_m_sq11", "o_gh_m_bk"}, {"o_gh_m_sq11"}, {"o_gh_m_sq2", "o_gh_m_bk"}, {6},
-       {2, 1, 0, 2, 0, 2, 0}, 35, 10, false, true},
+       with(kTrusting, {vipers::kLeaderKilled, vipers_claim::kDone}), 35, 10, false, true},
       {"before the town's quest: no bounty or claim, whatever the hunts hold",
-       {0, 0, 0, 2, 2, 1, 1}, {"o_gh_m_bk"}, {}, {"o_gh_m_bk"}, {1}, {0, 0, 0, 2, 2, 1, 1}, 0, 0, false},
+       kLeadersBeaten, {"o_gh_m_bk"}, {}, {"o_gh_m_bk"}, {1}, kLeadersBeaten, 0, 0, false},
       {"after the jungle quest: none either",
-       {2, 2, 1, 0, 0, 1, 1}, {"o_gh_m_bk"}, {}, {"o_gh_m_bk"}, {9}, {2, 2, 1, 0, 0, 1, 1}, 0, 0, false},
+       kClaimsAfterTheJungle, {"o_gh_m_bk"}, {}, {"o_gh_m_bk"}, {9}, kClaimsAfterTheJungle, 0, 0, false},
   };
   for (const Visit& v : visits) {
     SCOPED_TRACE(v.what);
@@ -629,7 +674,8 @@ TEST_F(HarbourGuardhouse, TheBountyRoadOverTwoVisitsButtonsPagesAndPayments) {
     open_harbour();
     EXPECT_EQ(standing(), v.opening);
     for (const std::string& b : v.taps) {
-      const bool counts = !(b == "o_gh_m_sq1" && g().side_q[6] != 0) && !(b == "o_gh_m_sq2" && g().side_q[7] != 0);
+      const bool counts = !(b == "o_gh_m_sq1" && !quest::is(g(), vipers::kNotOffered)) &&
+                          !(b == "o_gh_m_sq2" && !quest::is(g(), grayscales::kNotOffered));
       audio().clear_log();
       tap(b);
       EXPECT_EQ(played("snd_click_2"), counts) << b;
@@ -646,7 +692,7 @@ TEST_F(HarbourGuardhouse, TheBountyRoadOverTwoVisitsButtonsPagesAndPayments) {
     EXPECT_TRUE(played("snd_door_closed"));
     EXPECT_EQ(standing(), std::set<std::string>{});
     EXPECT_FALSE(rt().exists("o_gh_m_talk"));
-    EXPECT_EQ(now(), v.after);
+    EXPECT_EQ(now(), names(v.after));
     EXPECT_EQ(notices(), v.notice_after_back ? 1 : 0);
     EXPECT_EQ(g().luxury, 100 + v.luxury);  // Back pays nothing
     settle();
@@ -654,11 +700,11 @@ TEST_F(HarbourGuardhouse, TheBountyRoadOverTwoVisitsButtonsPagesAndPayments) {
 }
 
 TEST_F(HarbourGuardhouse, BothLeadersBeatenInBattleArePaidForAndTheJungleFollows) {
-  set({2, 1, 0, 1, 1, 0, 0});
+  set(kHunting);
   beat("L_VL", "o_viper_l");
   settle();
   beat("L_LT_2", "o_lizard_leader");
-  EXPECT_EQ(now(), (Harbour{2, 1, 0, 2, 2, 1, 1}));
+  EXPECT_EQ(now(), names(kBothBeaten));
   settle();
   g().luxury = 0;
   const double lp = g().lp;
@@ -669,13 +715,13 @@ TEST_F(HarbourGuardhouse, BothLeadersBeatenInBattleArePaidForAndTheJungleFollows
   tap("o_gh_m_qbutt_2");
   run("wait 1");
   tap("o_gh_m_bk");
-  EXPECT_EQ(now(), (Harbour{2, 2, 1, 2, 2, 2, 2}));
+  EXPECT_EQ(now(), names(kJungle));
   EXPECT_EQ(g().luxury, 85);
   EXPECT_EQ(g().lp, lp + 25);
 }
 
 TEST_F(HarbourGuardhouse, EveryTapThatChangesAStateAsksForTheNoticeAndTheButtonsStandInTheirPlaces) {
-  set({1, 0, 0, 0, 0, 0, 0});
+  set({to_miaron::kTravelling});
   open_harbour();
   EXPECT_EQ(button_y("o_gh_m_qbutt"), 416);
   EXPECT_EQ(button_y("o_gh_m_bk"), 576);
@@ -694,10 +740,10 @@ TEST_F(HarbourGuardhouse, EveryTapThatChangesAStateAsksForTheNoticeAndTheButtons
   }
   tap("o_gh_m_bk");
   settle();
-  g().side_q[6] = 2;
-  g().side_q[7] = 2;
-  g().side_q[8] = 1;
-  g().side_q[9] = 1;
+  quest::set(g(), vipers::kLeaderKilled);
+  quest::set(g(), grayscales::kLeaderKilled);
+  quest::set(g(), vipers_claim::kToClaim);
+  quest::set(g(), grayscales_claim::kToClaim);
   open_harbour();
   EXPECT_EQ(button_y("o_gh_m_sq11"), 416);
   EXPECT_EQ(button_y("o_gh_m_sq22"), 496);
@@ -713,9 +759,9 @@ TEST_F(HarbourGuardhouse, EveryTapThatChangesAStateAsksForTheNoticeAndTheButtons
     }
   }
   // Each claim paid once, whatever is tapped afterwards.
-  EXPECT_EQ(g().side_q[8], 2);
-  EXPECT_EQ(g().side_q[9], 2);
-  EXPECT_EQ(g().main_q[9], 0.5);
+  EXPECT_TRUE(holds(g(), vipers_claim::kDone));
+  EXPECT_TRUE(holds(g(), grayscales_claim::kDone));
+  EXPECT_TRUE(holds(g(), to_jungle::kSlaverStoryTold));
 }
 
 }  // namespace

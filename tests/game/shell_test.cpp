@@ -11,10 +11,15 @@
 #include <string>
 #include <vector>
 
+#include "game/items/item_catalogue.hpp"
 #include "support/game_session.hpp"
+#include "support/quest_states.hpp"
 
 namespace {
 
+namespace item = game::item;
+namespace quest = game::quest;
+using testing_support::holds;
 using testing_support::GameTest;
 
 class Shell : public GameTest {
@@ -40,8 +45,8 @@ TEST_F(Shell, AStartAndEveryRestartBeginFromTheNewGameValues) {
     EXPECT_EQ(g().main_def, 0);
     EXPECT_EQ(g().main_mag, 1);
     EXPECT_EQ(g().att, 5);
-    EXPECT_EQ(g().main_q[0], 1);
-    EXPECT_EQ(g().main_q[1], 0);
+    EXPECT_TRUE(holds(g(), quest::prison::kEscaping));
+    EXPECT_TRUE(holds(g(), quest::seeking_answers::kNotStarted));
     EXPECT_EQ(g().mus_chapter, 1);
     EXPECT_EQ(g().q_trav, 0);
     EXPECT_EQ(g().profile_chosen, 0);
@@ -54,8 +59,8 @@ TEST_F(Shell, AStartAndEveryRestartBeginFromTheNewGameValues) {
   };
   check_defaults();
   g().cur_hp = 3;
-  g().inv_slot[4] = 12;
-  g().main_q[5] = 1.5;
+  g().inv_slot[4] = item::kWizardCloak;
+  quest::set(g(), quest::mushroom::kFound);
   g().enemy = 7;
   g().sq6_calc = 4;
   g().PAttack = 1;

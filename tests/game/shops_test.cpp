@@ -1,10 +1,16 @@
 // The shop doors and their trade room, and Loovir the alchemist's quests.
 #include <gtest/gtest.h>
 
+#include "game/items/item_catalogue.hpp"
 #include "map_sandbox.hpp"
+#include "support/quest_states.hpp"
 
 namespace {
 
+namespace item = game::item;
+namespace quest = game::quest;
+using namespace quest;
+using testing_support::holds;
 using testing_support::MapSandbox;
 
 class Shops : public MapSandbox {};
@@ -84,10 +90,10 @@ TEST_F(Shops, TradeOpensTheTradersRoomAndComesBackToTheSameTileWithTheWorldRunni
 class Alchemist : public Shops {
  protected:
   void open_shop() { open_door("L_6_Shimal", "o_shop_3"); }
-  void set_quests(double alchemist, double mushrooms, double cure, double luxury) {
-    g().main_q[4] = alchemist;
-    g().main_q[5] = mushrooms;
-    g().main_q[6] = cure;
+  void set_quests(quest::State alchemist, quest::State mushroom, quest::State cure, double luxury) {
+    quest::set(g(), alchemist);
+    quest::set(g(), mushroom);
+    quest::set(g(), cure);
     g().luxury = luxury;
   }
   int pages_drawn() { return times_drawn("spr_msg_fr_lrg"); }
@@ -95,23 +101,30 @@ class Alchemist : public Shops {
 
 TEST_F(Alchemist, TheButtonsAndPagesFollowTheQuestsAsTheShopOpens) {
   struct Case {
-    double alchemist, mushrooms, cure, luxury;
+    quest::State alchemist, mushrooms, cure;
+    double luxury;
     bool quest;           // the quest button, and Back at 576
     const char* caption;  // of the quest button
     int pages;            // frames drawn
     const char* page;     // part of the page drawn last
   } cases[] = {
-      {0, 0, 0, 0, false, nullptr, 0, nullptr},  // before the guard captain sends the hero
-      {1, 0, 0, 0, true, "Quest", 1, "I am Loovir"},
-      {1.5, 0, 0, 0, false, nullptr, 1, "smells of magic"},
-      {2, 1, 0, 0, false, nullptr, 1, "promised reward"},
-      {2, 2, 1, 50, true, "Quest", 1, "promised reward"},
-      {2, 2, 1, 49, true, "Not Enough#Luxury!", 1, "promised reward"},
-      {1, 2, 1, 60, true, "Quest", 2, "promised reward"},  // the mushroom found first
-      {2, 2, 2, 0, false, nullptr, 1, "caravan guard"},
+      // Before the guard captain sends the hero.
+      {alchemist::kNotStarted, mushroom::kNotStarted, restoring_past::kNotStarted, 0, false, nullptr, 0, nullptr},
+      {alchemist::kSeeking, mushroom::kNotStarted, restoring_past::kNotStarted, 0, true, "Quest", 1, "I am Loovir"},
+      {alchemist::kTaskTold, mushroom::kNotStarted, restoring_past::kNotStarted, 0, false, nullptr, 1,
+       "smells of magic"},
+      {alchemist::kDone, mushroom::kSeeking, restoring_past::kNotStarted, 0, false, nullptr, 1, "promised reward"},
+      {alchemist::kDone, mushroom::kFound, restoring_past::kBringingPayment, 50, true, "Quest", 1, "promised reward"},
+      {alchemist::kDone, mushroom::kFound, restoring_past::kBringingPayment, 49, true, "Not Enough#Luxury!", 1,
+       "promised reward"},
+      // The mushroom found first.
+      {alchemist::kSeeking, mushroom::kFound, restoring_past::kBringingPayment, 60, true, "Quest", 2,
+       "promised reward"},
+      {alchemist::kDone, mushroom::kFound, restoring_past::kMemoryRestored, 0, false, nullptr, 1, "caravan guard"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.alchemist << " " << c.mushrooms << " " << c.cure << " " << c.luxury);
+    SCOPED_TRACE(testing::Message() << c.alchemist.value() << " " << c.mushrooms.value() << " " << c.cure.value() << " "
+                                    << c.luxury);
     set_quests(c.alchemist, c.mushrooms, c.cure, c.luxury);
     open_shop();
     ASSERT_TRUE(rt().exists("o_shop_3_talk"));
@@ -132,10 +145,10 @@ TEST_F(Alchemist, TheButtonsAndPagesFollowTheQuestsAsTheShopOpens) {
 }
 
 TEST_F(Alchemist, TheDiagnosisIsSettledByBackEvenAfterATrade) {
-  set_quests(1, 0, 0, 0);
+  set_quests(alchemist::kSeeking, mushroom::kNotStarted, restoring_past::kNotStarted, 0);
   open_shop();
   run("tapobj o_alc_mqbutt\nwait 1");
-  EXPECT_EQ(g().main_q[4], 1.5);
+  EXPECT_TRUE(holds(g(), alchemist::kTaskTold));
   EXPECT_EQ(g().quest_helper, 1);
   EXPECT_FALSE(rt().exists("o_alc_mqbutt"));
   EXPECT_TRUE(rt().exists("o_shop_3_talk"));  // open, with the diagnosis
@@ -145,29 +158,29 @@ TEST_F(Alchemist, TheDiagnosisIsSettledByBackEvenAfterATrade) {
   ASSERT_EQ(rt().room(), "Trade_Room");
   EXPECT_EQ(g().trader, 3);
   run("tapobj o_butt_trade_back\nwait 1");
-  EXPECT_EQ(g().main_q[4], 1.5);
-  EXPECT_EQ(g().main_q[5], 0);
+  EXPECT_TRUE(holds(g(), alchemist::kTaskTold));
+  EXPECT_TRUE(holds(g(), mushroom::kNotStarted));
   run("wait 70");
   open_shop();
   EXPECT_TRUE(drawn_text_containing("smells of magic"));
   EXPECT_FALSE(rt().exists("o_alc_mqbutt"));
   EXPECT_EQ(button_y("o_shop3_bbutt"), 512);
   run("tapobj o_shop3_bbutt\nwait 1");
-  EXPECT_EQ(g().main_q[4], 2);
-  EXPECT_EQ(g().main_q[5], 1);
+  EXPECT_TRUE(holds(g(), alchemist::kDone));
+  EXPECT_TRUE(holds(g(), mushroom::kSeeking));
   EXPECT_FALSE(rt().exists("o_shop_3_talk"));
   EXPECT_TRUE(player()->active());
 }
 
 TEST_F(Alchemist, TheCureCostsFiftyLuxuryAndTheMushroomsAndFourPagesSendTheHeroToMiaron) {
-  set_quests(2, 2, 1, 50);
+  set_quests(alchemist::kDone, mushroom::kFound, restoring_past::kBringingPayment, 50);
   g().inv_slot.fill(0);
-  g().inv_slot[2] = 205;
-  g().inv_slot[9] = 205;
-  g().inv_slot[5] = 101;
+  g().inv_slot[2] = item::kVelvetMushroom;
+  g().inv_slot[9] = item::kVelvetMushroom;
+  g().inv_slot[5] = item::kHealingPotion;
   open_shop();
   run("tapobj o_alc_mqbutt\nwait 1");
-  EXPECT_EQ(g().main_q[6], 1.5);
+  EXPECT_TRUE(holds(g(), restoring_past::kCureUnderWay));
   EXPECT_EQ(g().luxury, 0);
   EXPECT_EQ(count_all("o_alc_mqbutt") + count_all("o_shop3_butt"), 0u);
   ASSERT_TRUE(rt().exists("o_shop3_bbutt"));  // Back alone
@@ -175,7 +188,7 @@ TEST_F(Alchemist, TheCureCostsFiftyLuxuryAndTheMushroomsAndFourPagesSendTheHeroT
   run("tapobj o_shop3_bbutt");
   EXPECT_FALSE(rt().exists("o_shop_3_talk"));
   EXPECT_EQ(g().inv_slot[2] + g().inv_slot[9], 0);
-  EXPECT_EQ(g().inv_slot[5], 101);
+  EXPECT_EQ(g().inv_slot[5], item::kHealingPotion);
   ASSERT_TRUE(rt().exists("o_rest_mem_msg"));
   EXPECT_FALSE(player()->active());
   const char* pages[] = {"o_rest_mem_msg", "o_rest_mem_msg2", "o_rest_mem_msg3", "o_rest_mem_msg4"};
@@ -186,59 +199,59 @@ TEST_F(Alchemist, TheCureCostsFiftyLuxuryAndTheMushroomsAndFourPagesSendTheHeroT
     run("wait 1");
     EXPECT_TRUE(drawn_text_containing(parts[i]));
     EXPECT_TRUE(drawn_text("TAP TO CLOSE"));
-    EXPECT_EQ(g().main_q[6], 1.5);
+    EXPECT_TRUE(holds(g(), restoring_past::kCureUnderWay));
     run("tap 180 150");
   }
   EXPECT_EQ(count_all("o_rest_mem_msg4"), 0u);
-  EXPECT_EQ(g().main_q[6], 2);
-  EXPECT_EQ(g().main_q[7], 1);
+  EXPECT_TRUE(holds(g(), restoring_past::kMemoryRestored));
+  EXPECT_TRUE(holds(g(), to_miaron::kTravelling));
   EXPECT_TRUE(player()->active());
   EXPECT_TRUE(rt().exists("o_quest_updated"));  // once the map runs again
 }
 
 TEST_F(Alchemist, WithTooLittleLuxuryTheQuestButtonDoesNothingAndBackChangesNothing) {
-  set_quests(2, 2, 1, 49);
+  set_quests(alchemist::kDone, mushroom::kFound, restoring_past::kBringingPayment, 49);
   open_shop();
   run("tapobj o_alc_mqbutt\nwait 1");
-  EXPECT_EQ(g().main_q[6], 1);
+  EXPECT_TRUE(holds(g(), restoring_past::kBringingPayment));
   EXPECT_EQ(g().luxury, 49);
   EXPECT_TRUE(rt().exists("o_alc_mqbutt"));
   run("tapobj o_shop3_bbutt\nwait 1");
   EXPECT_FALSE(rt().exists("o_shop_3_talk"));
   EXPECT_FALSE(rt().exists("o_rest_mem_msg"));
-  EXPECT_EQ(g().main_q[4], 2);
-  EXPECT_EQ(g().main_q[5], 2);
-  EXPECT_EQ(g().main_q[6], 1);
+  EXPECT_TRUE(holds(g(), alchemist::kDone));
+  EXPECT_TRUE(holds(g(), mushroom::kFound));
+  EXPECT_TRUE(holds(g(), restoring_past::kBringingPayment));
 }
 
 TEST_F(Alchemist, AMushroomFoundBeforeTheFirstVisitKeepsItsQuestDone) {
   // One tap makes both steps, and the Back that settles the diagnosis leaves
   // the mushroom's quest done instead of listing it again.
-  set_quests(1, 2, 1, 60);
+  set_quests(alchemist::kSeeking, mushroom::kFound, restoring_past::kBringingPayment, 60);
   open_shop();
   run("tapobj o_alc_mqbutt\nwait 1");
-  EXPECT_EQ(g().main_q[4], 1.5);
-  EXPECT_EQ(g().main_q[6], 1.5);
+  EXPECT_TRUE(holds(g(), alchemist::kTaskTold));
+  EXPECT_TRUE(holds(g(), restoring_past::kCureUnderWay));
   EXPECT_EQ(g().luxury, 10);
   run("tapobj o_shop3_bbutt\nwait 1");
-  EXPECT_EQ(g().main_q[4], 2);
-  EXPECT_EQ(g().main_q[5], 2);
+  EXPECT_TRUE(holds(g(), alchemist::kDone));
+  EXPECT_TRUE(holds(g(), mushroom::kFound));
   EXPECT_TRUE(rt().exists("o_rest_mem_msg"));  // the window closed all the same
   EXPECT_FALSE(rt().exists("o_shop_3_talk"));
   run("tap 180 150\ntap 180 150\ntap 180 150\ntap 180 150\nwait 70");
-  EXPECT_EQ(g().main_q[6], 2);
+  EXPECT_TRUE(holds(g(), restoring_past::kMemoryRestored));
 
   // Too little for the cure: the tap makes the first step only.
-  set_quests(1, 2, 1, 10);
+  set_quests(alchemist::kSeeking, mushroom::kFound, restoring_past::kBringingPayment, 10);
   open_shop();
   EXPECT_TRUE(drawn_text("Not Enough#Luxury!"));
   run("tapobj o_alc_mqbutt\nwait 1");
-  EXPECT_EQ(g().main_q[4], 1.5);
-  EXPECT_EQ(g().main_q[6], 1);
+  EXPECT_TRUE(holds(g(), alchemist::kTaskTold));
+  EXPECT_TRUE(holds(g(), restoring_past::kBringingPayment));
   EXPECT_FALSE(rt().exists("o_alc_mqbutt"));
   run("tapobj o_shop3_bbutt\nwait 1");
-  EXPECT_EQ(g().main_q[4], 2);
-  EXPECT_EQ(g().main_q[5], 2);
+  EXPECT_TRUE(holds(g(), alchemist::kDone));
+  EXPECT_TRUE(holds(g(), mushroom::kFound));
   EXPECT_FALSE(rt().exists("o_rest_mem_msg"));
 }
 

@@ -12,13 +12,15 @@
 #include "game/core/quest_table.hpp"
 #include "game/game.hpp"
 #include "game/items/item_catalogue.hpp"
+#include "support/quest_states.hpp"
 #include "support/story_player.hpp"
 #include "support/strict_log.hpp"
 
 namespace {
 
-using namespace game::quest;
+namespace quest = game::quest;
 namespace item = game::item;
+using testing_support::holds;
 using testing_support::StoryPlayer;
 
 class Story : public StoryPlayer {
@@ -80,22 +82,22 @@ void Story::prison() {
   pass("o_stairs_l1_l2", "L_2");
   clear_room({"o_ratman", "o_ratman_w", "o_ratman_w_mir"});
   report("the prison's second floor");
-  EXPECT_EQ(g().main_q[kPrison], 1);
+  EXPECT_TRUE(holds(g(), quest::prison::kEscaping));
   // The stairs out of the prison: "A Dark Prison" done, "Seeking Answers".
   pass("o_stairs_l2_l3", "L_3");
-  EXPECT_EQ(g().main_q[kPrison], 2);
-  EXPECT_EQ(g().main_q[kSeekingAnswers], 1);
+  EXPECT_TRUE(holds(g(), quest::prison::kEscaped));
+  EXPECT_TRUE(holds(g(), quest::seeking_answers::kLookingForTown));
 }
 
 void Story::spider_threat() {
   // The plaza of "The Rat": the Guard Captain's spider quest opens the way
   // north; Erik lost his equipment there.
   talk("o_npc_gcaptain1", {"o_dlg_mq1_qbutt", "o_dlg_mq1_backbutt"});
-  EXPECT_EQ(g().main_q[kSeekingAnswers], 2);
-  EXPECT_EQ(g().main_q[kSpiderThreat], 1);
+  EXPECT_TRUE(holds(g(), quest::seeking_answers::kCaptainMet));
+  EXPECT_TRUE(holds(g(), quest::spiders::kHunting));
   EXPECT_FALSE(rt().exists("o_npc_guard_sp"));
   talk("o_npc_hunter1", {"o_dlg_hunter1_qbutt", "o_dlg_hunter1_bbutt"});
-  EXPECT_EQ(g().side_q[kErik], 1);
+  EXPECT_TRUE(holds(g(), quest::erik::kSeekingEquipment));
   rest("o_forest_inn");
   // The ratmen of the west glade, the spiders of the north woods with Erik's
   // old camp, and the way up the Spider Cave to the body with the Rat Key.
@@ -118,7 +120,7 @@ void Story::spider_threat() {
   // Erik's equipment given back: 10 luxury and 5 learning points.
   const double luxury = g().luxury, lp = g().lp;
   talk("o_npc_hunter1", {"o_dlg_hunter1_bbutt"});
-  EXPECT_EQ(g().side_q[kErik], 2);
+  EXPECT_TRUE(holds(g(), quest::erik::kDone));
   EXPECT_EQ(g().luxury, luxury + 10);
   EXPECT_EQ(g().lp, lp + 5);
   EXPECT_FALSE(carries(item::kHuntersEquipment));
@@ -128,17 +130,17 @@ void Story::spider_threat() {
   press_when_ready("o_qspider_quest_butt", 5);
   run("wait 3");
   read("o_sp_queen_scroll_msg");
-  EXPECT_EQ(g().main_q[kSpiderThreat], 3);
-  EXPECT_EQ(g().main_q[kSpiderReport], 1);
+  EXPECT_TRUE(holds(g(), quest::spiders::kSpellBroken));
+  EXPECT_TRUE(holds(g(), quest::spider_report::kDue));
   EXPECT_FALSE(rt().exists("o_spider_queen"));
   report("the queen's spell broken");
   // The report to the captain opens the gates of Shimal for good.
   go("L_3");
   talk("o_npc_gcaptain1", {"o_dlg_mq1_backbutt"});
-  EXPECT_EQ(g().main_q[kSpiderReport], 2);
-  EXPECT_EQ(g().main_q[kAlchemist], 1);
+  EXPECT_TRUE(holds(g(), quest::spider_report::kReported));
+  EXPECT_TRUE(holds(g(), quest::alchemist::kSeeking));
   EXPECT_EQ(g().help_spider, 2);
-  EXPECT_EQ(g().main_q[kSpiderThreat], 5);
+  EXPECT_TRUE(holds(g(), quest::spiders::kReported));
   EXPECT_FALSE(rt().exists("o_gates_mq3"));
   rest("o_forest_inn");
   go("L_6_Shimal");
@@ -149,10 +151,10 @@ void Story::shimal() {
   // The alchemist reads the hero's lost memory: 50 luxury and a Velvet
   // Mushroom will mend it. The guardhouse puts a bounty on the Necromancer.
   talk("o_shop_3", {"o_alc_mqbutt", "o_shop3_bbutt"});
-  EXPECT_EQ(g().main_q[kAlchemist], 2);
-  EXPECT_EQ(g().main_q[kMushrooms], 1);
+  EXPECT_TRUE(holds(g(), quest::alchemist::kDone));
+  EXPECT_TRUE(holds(g(), quest::mushroom::kSeeking));
   talk("o_gh_sq2", {"o_gh_sq2_qbutt", "o_gh_sq2_bbutt"});
-  EXPECT_EQ(g().side_q[kNecromancer], 1);
+  EXPECT_TRUE(holds(g(), quest::necromancer::kHunting));
   rest("o_shimal_inn");
   report("Shimal");
 }
@@ -165,8 +167,8 @@ void Story::western_forest() {
   go("L_10_cave2");
   clear_room({"o_gscorp", "o_grs"}, inn("L_6_Shimal", "o_shimal_inn"));
   EXPECT_TRUE(carries(item::kVelvetMushroom));
-  EXPECT_EQ(g().main_q[kMushrooms], 2);
-  EXPECT_EQ(g().main_q[kRestoringPast], 1);
+  EXPECT_TRUE(holds(g(), quest::mushroom::kFound));
+  EXPECT_TRUE(holds(g(), quest::restoring_past::kBringingPayment));
 }
 
 void Story::fairies_and_wolves() {
@@ -179,7 +181,7 @@ void Story::fairies_and_wolves() {
   run("wait 1\ntap 180 150\nwait 1\ntap 180 150\nwait 1");
   press_when_ready("o_fairy_wolf");
   read("o_fairy_quest");
-  EXPECT_EQ(g().side_q[kFairiesWolves], 1);
+  EXPECT_TRUE(holds(g(), quest::wolves::kHealVirn));
   EXPECT_TRUE(carries(item::kFairyScroll));
   go("L_8_wolf");
   clear_room({"o_swolf", "o_cor_wolf"}, inn("L_6_Shimal", "o_shimal_inn"));
@@ -187,7 +189,7 @@ void Story::fairies_and_wolves() {
   press_when_ready("o_virn_quest_butt", 5);
   run("wait 3");
   read("o_virn_scroll_msg");
-  EXPECT_EQ(g().side_q[kFairiesWolves], 2);
+  EXPECT_TRUE(holds(g(), quest::wolves::kVirnSaved));
   EXPECT_EQ(g().help_wolf, 0);
   EXPECT_FALSE(rt().exists("o_virn"));
   report("Virn's curse lifted");
@@ -201,14 +203,14 @@ void Story::necromancer() {
   go("L_12_necrolair2");
   clear_room({"o_skele_war", "o_skele_kgh", "o_necro"}, inn("L_6_Shimal", "o_shimal_inn"));
   report("the Necromancer");
-  EXPECT_EQ(g().side_q[kNecromancer], 1.7);
-  EXPECT_EQ(g().side_q[kNecromancerClaim], 1);
+  EXPECT_TRUE(holds(g(), quest::necromancer::kKilledOnBounty));
+  EXPECT_TRUE(holds(g(), quest::necromancer_claim::kToClaim));
   // His bounty: 50 luxury and 15 learning points.
   go("L_6_Shimal");
   const double luxury = g().luxury, lp = g().lp;
   talk("o_gh_sq2", {"o_gh_sq2_bbutt"});
-  EXPECT_EQ(g().side_q[kNecromancer], 2);
-  EXPECT_EQ(g().side_q[kNecromancerClaim], 0);
+  EXPECT_TRUE(holds(g(), quest::necromancer::kRewarded));
+  EXPECT_TRUE(holds(g(), quest::necromancer_claim::kNothingToClaim));
   EXPECT_EQ(g().luxury, luxury + 50);
   EXPECT_EQ(g().lp, lp + 15);
 }
@@ -221,13 +223,13 @@ void Story::the_cure() {
   const double luxury = g().luxury;
   talk("o_shop_3", {"o_alc_mqbutt", "o_shop3_bbutt"});
   EXPECT_EQ(g().luxury, luxury - 50);
-  EXPECT_EQ(g().main_q[kRestoringPast], 1.5);
+  EXPECT_TRUE(holds(g(), quest::restoring_past::kCureUnderWay));
   for (const char* page : {"o_rest_mem_msg", "o_rest_mem_msg2", "o_rest_mem_msg3", "o_rest_mem_msg4"}) {
     require(rt().exists(page), std::string("the memory ") + page);
     run("wait 2\ntap 180 150\nwait 1");
   }
-  EXPECT_EQ(g().main_q[kRestoringPast], 2);
-  EXPECT_EQ(g().main_q[kToMiaron], 1);
+  EXPECT_TRUE(holds(g(), quest::restoring_past::kMemoryRestored));
+  EXPECT_TRUE(holds(g(), quest::to_miaron::kTravelling));
   EXPECT_FALSE(carries(item::kVelvetMushroom));
   report("the cure");
 }
@@ -239,7 +241,7 @@ void Story::to_miaron() {
   arrive_in("L_13_Miaron", "the caravan to Miaron");
   EXPECT_EQ(g().mus_chapter, 3);
   EXPECT_EQ(g().trav_loc, 2);
-  EXPECT_EQ(g().side_q[kFairiesWolves], 2);  // done: not dropped
+  EXPECT_TRUE(holds(g(), quest::wolves::kVirnSaved));  // done: not dropped
   for (double code = item::kHuntersEquipment; code <= item::kVelvetMushroom; ++code) EXPECT_FALSE(carries(code));
   report("Miaron");
 }
@@ -248,17 +250,17 @@ void Story::bounties() {
   // The harbour guardhouse wants allies against the slaver, and offers two
   // bounties first: the Vipers' leader and the Grayscales' leader.
   talk("o_gh_m", {"o_gh_m_qbutt", "o_gh_m_sq1", "o_gh_m_sq2", "o_gh_m_bk"});
-  EXPECT_EQ(g().main_q[kToMiaron], 2);
-  EXPECT_EQ(g().main_q[kGainingAllies], 1);
-  EXPECT_EQ(g().side_q[kBountyVipers], 1);
-  EXPECT_EQ(g().side_q[kGrayscales], 1);
+  EXPECT_TRUE(holds(g(), quest::to_miaron::kAsked));
+  EXPECT_TRUE(holds(g(), quest::allies::kEarningTrust));
+  EXPECT_TRUE(holds(g(), quest::vipers::kHunting));
+  EXPECT_TRUE(holds(g(), quest::grayscales::kHunting));
 }
 
 void Story::cellar() {
   // The Mermaid's innkeeper has work in her cellar: the bats of the cave
   // behind its crack. Ten victories there clear it.
   talk("o_inn_m", {"o_innsq", "o_inn_m_bk"});
-  EXPECT_EQ(g().side_q[kCellar], 1);
+  EXPECT_TRUE(holds(g(), quest::cellar::kClearing));
   rest("o_inn_m");
   mend_below_ = 0.75;  // the fights grow harder from here on
   go("L_Inn_basement");
@@ -272,17 +274,17 @@ void Story::cellar() {
   });
   cost_limit_ = limit;
   run("wait 12");
-  EXPECT_EQ(g().side_q[kCellar], 1.5);
+  EXPECT_TRUE(holds(g(), quest::cellar::kCleared));
   go("L_13_Miaron");
   const double luxury = g().luxury;
   talk("o_inn_m", {"o_inn_m_bk"});
-  EXPECT_EQ(g().side_q[kCellar], 2);
+  EXPECT_TRUE(holds(g(), quest::cellar::kRewarded));
   EXPECT_EQ(g().luxury, luxury + 20);
   // Paid, the hero robs the innkeeper's chest in the yard as well.
   use("o_inn_cquest");
   press_when_ready("o_inn_cqyes", 5);
   take_loot();
-  EXPECT_EQ(g().side_q[kCellar], 2);
+  EXPECT_TRUE(holds(g(), quest::cellar::kRewarded));
   report("the cellar");
 }
 
@@ -296,7 +298,7 @@ void Story::western_miaron_forest() {
   use("o_fairy_cyrcle_2");
   press_when_ready("o_fairy_use_butt2");
   read("o_fairy_quest_2");
-  EXPECT_EQ(g().side_q[kFairies2], 2);
+  EXPECT_TRUE(holds(g(), quest::second_circle::kSaviourHonoured));
   EXPECT_EQ(g().luxury, luxury + 30);
   EXPECT_EQ(g().lp, lp + 15);
   clear_room({"o_ghoul", "o_pskull", "o_viper_1", "o_forest_naga"}, inn("L_13_Miaron", "o_inn_m"));
@@ -310,13 +312,13 @@ void Story::vipers() {
   prepare("L_13_Miaron", "o_inn_m", "o_shop_m3", "o_shop_m3butt", item::kVigorPotion);
   fight("o_viper_l");
   report("the Viper Leader");
-  EXPECT_EQ(g().side_q[kBountyVipers], 2);
-  EXPECT_EQ(g().side_q[kVipersClaim], 1);
+  EXPECT_TRUE(holds(g(), quest::vipers::kLeaderKilled));
+  EXPECT_TRUE(holds(g(), quest::vipers_claim::kToClaim));
   // The first claim: 35 luxury, 10 learning points, and a blade bought.
   go("L_13_Miaron");
   const double luxury = g().luxury, lp = g().lp;
   talk("o_gh_m", {"o_gh_m_sq11", "o_gh_m_bk"});
-  EXPECT_EQ(g().side_q[kVipersClaim], 2);
+  EXPECT_TRUE(holds(g(), quest::vipers_claim::kDone));
   EXPECT_EQ(g().luxury, luxury + 35);
   EXPECT_EQ(g().lp, lp + 10);
   upgrade("o_shop_m2", "o_shop_m2butt", item::kElvenBlade, 30);
@@ -354,8 +356,8 @@ void Story::grayscales() {
   prepare("L_13_Miaron", "o_inn_m", "o_shop_m3", "o_shop_m3butt", item::kVigorPotion);
   fight("o_lizard_leader");
   report("Isam Othiz");
-  EXPECT_EQ(g().side_q[kGrayscales], 2);
-  EXPECT_EQ(g().side_q[kGrayscalesClaim], 1);
+  EXPECT_TRUE(holds(g(), quest::grayscales::kLeaderKilled));
+  EXPECT_TRUE(holds(g(), quest::grayscales_claim::kToClaim));
 }
 
 void Story::to_the_jungle() {
@@ -366,8 +368,8 @@ void Story::to_the_jungle() {
   talk("o_gh_m", {"o_gh_m_sq22", "o_gh_m_qbutt_2", "o_gh_m_bk"});
   EXPECT_EQ(g().luxury, luxury + 50);
   EXPECT_EQ(g().lp, lp + 15);
-  EXPECT_EQ(g().main_q[kGainingAllies], 2);
-  EXPECT_EQ(g().main_q[kToIviarionia], 1);
+  EXPECT_TRUE(holds(g(), quest::allies::kTrustGained));
+  EXPECT_TRUE(holds(g(), quest::to_jungle::kTravelling));
   rest("o_inn_m");
   // Potions for the jungle, then what the luxury left buys at the
   // blacksmith's, keeping some for the quartermaster's tent.
@@ -379,7 +381,7 @@ void Story::to_the_jungle() {
   EXPECT_EQ(g().mus_chapter, 4);
   EXPECT_EQ(g().q_trav, 1);
   EXPECT_EQ(g().trav_loc, 3);
-  EXPECT_EQ(g().side_q[kCellar], 2);
+  EXPECT_TRUE(holds(g(), quest::cellar::kRewarded));
   report("the Border Camp");
 }
 
@@ -399,8 +401,8 @@ void Story::vellios() {
     press_when_ready(step);
   }
   run("wait 2");
-  EXPECT_EQ(g().main_q[kToIviarionia], 2);
-  EXPECT_EQ(g().main_q[kEnemysTrail], 1);
+  EXPECT_TRUE(holds(g(), quest::to_jungle::kCampReached));
+  EXPECT_TRUE(holds(g(), quest::trail::kFindHideout));
   EXPECT_FALSE(rt().exists("o_guard_jungle_3"));
   // Now he offers his tent and his stock; Silva introduces herself once.
   use("o_jungle_inn");
@@ -443,8 +445,8 @@ void Story::ealeth() {
   go("L_Jung_1");
   unlock("o_jung_lair_lcked", "o_trav_j1_hide");
   go("L_jungle_lair");
-  EXPECT_EQ(g().main_q[kEnemysTrail], 2);
-  EXPECT_EQ(g().main_q[kChaosLair], 1);
+  EXPECT_TRUE(holds(g(), quest::trail::kHideoutFound));
+  EXPECT_TRUE(holds(g(), quest::chaos_lair::kFindSlaver));
   clear_room({});
   // Back at the camp: a full rest, four potions, and whatever the luxury
   // left buys at the quartermaster's.
@@ -465,8 +467,8 @@ void Story::ealeth() {
   arrive_in("Combat_Room", "the fight against Ealeth");
   battle();
   EXPECT_EQ(rt().room(), "L_jungle_lair");
-  EXPECT_EQ(g().main_q[kChaosLair], 2);
-  EXPECT_EQ(g().main_q[kVengeance], 1);
+  EXPECT_TRUE(holds(g(), quest::chaos_lair::kSlaverKilled));
+  EXPECT_TRUE(holds(g(), quest::vengeance::kTellCaptain));
   EXPECT_FALSE(rt().exists("o_ealeth_txt"));
   EXPECT_FALSE(rt().exists("o_ealeth"));
   report("Ealeth");

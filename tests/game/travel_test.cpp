@@ -3,10 +3,12 @@
 
 #include "map_sandbox.hpp"
 #include "support/own_field.hpp"
+#include "support/quest_states.hpp"
 #include "support/saved_bytes.hpp"
 
 namespace {
 
+namespace quest = game::quest;
 using testing_support::MapSandbox;
 using testing_support::own_fields;
 using testing_support::SavedField;
@@ -295,7 +297,7 @@ TEST_F(Travel, TheDestinationAndTheKindOfPlaceFollowTheStory) {
     sandbox();
     stand(4, 4);
     g().q_trav = c.q_before;
-    g().side_q[5] = 1;      // the cellar's work taken: the inn's button leads down
+    quest::set(g(), quest::cellar::kClearing);  // the cellar's work taken: the inn's button leads down
     rt().deactivate_all();  // the talk window has stopped the world
     rt().create(c.button, rt().view(1).x + 45, rt().view(1).y + 175);
     run(std::string("tapobj ") + c.button);

@@ -17,8 +17,20 @@ using testing_support::MapSandbox;
 
 // --- the fixtures ------------------------------------------------------------------
 
-bool page_zero(const GameState& g) { return g.side_q[14] == 0; }
-bool page_one(const GameState& g) { return g.side_q[14] == 1; }
+// What the fixtures' taps and effects did, counted apart from the game's
+// state; cleared for every test.
+struct Done {
+  int page = 0;      // the talk's page, turned by Act
+  int again = 0;     // taps on the button Act leaves behind
+  int yes = 0;       // questions answered yes
+  int pages = 0;     // the paged talk's effect
+  int followed = 0;  // the follow-up's effect
+  int ended = 0;     // the ending choice's effect
+};
+Done done;
+
+bool page_zero(const GameState&) { return done.page == 0; }
+bool page_one(const GameState&) { return done.page == 1; }
 
 const TriggerRow kPerson{"t_person", kTalker, "t_talk", "spr_npc_1", true};
 const TriggerRow kDoorway{"t_door", kDoor, "t_talk"};
@@ -34,7 +46,7 @@ const TalkRow kTalk{"Fixture Talk",
 class Act : public WindowButton {
  public:
   void on_release(eng::Runtime& rt) override {
-    G(rt).side_q[14] = 1;
+    done.page = 1;
     if (MapWindow* w = owner(rt)) w->adopt(rt, rt.create("t_act2", x, y));
     rt.destroy(*this);
   }
@@ -44,7 +56,7 @@ class Act : public WindowButton {
 };
 class Again : public WindowButton {
  public:
-  void on_release(eng::Runtime& rt) override { G(rt).side_q[13] += 1; }
+  void on_release(eng::Runtime&) override { done.again += 1; }
 
  protected:
   std::string caption(eng::Runtime&) const override { return "Again"; }
@@ -70,7 +82,7 @@ class Yes : public ConfirmButton {
     if (count_down(3)) rt.activate_all();
   }
   void on_alarm(eng::Runtime& rt, int) override {
-    G(rt).side_q[12] += 1;
+    done.yes += 1;
     close_dialogue(rt);
     rt.destroy(*this);
   }
@@ -83,9 +95,9 @@ class No : public ConfirmButton {
   }
 };
 
-void count_effect(eng::Runtime& rt, double, double) { G(rt).side_q[13] += 1; }
-void follow_effect(eng::Runtime& rt, double, double) { G(rt).side_q[12] += 1; }
-void end_effect(eng::Runtime& rt, double, double) { G(rt).side_q[11] = 1; }
+void count_effect(eng::Runtime&, double, double) { done.pages += 1; }
+void follow_effect(eng::Runtime&, double, double) { done.followed += 1; }
+void end_effect(eng::Runtime&, double, double) { done.ended = 1; }
 
 const PagedRow kPages{.title = "Fixture Pages", .pages = {"One", "Two", "Three"}, .effect = count_effect};
 const PagedRow kChoosing{.title = "Fixture Choice",
@@ -116,6 +128,7 @@ void fixtures(eng::Registry& reg) {
 class Triggers : public MapSandbox {
  protected:
   void SetUp() override {
+    done = {};
     fixtures_ = fixtures;
     MapSandbox::SetUp();
   }
@@ -268,9 +281,9 @@ TEST_F(Triggers, ATalkShowsThePageItsButtonsSetAndANewButtonInATappedOnesPlaceWa
   EXPECT_TRUE(drawn_text("Page one"));
   EXPECT_FALSE(drawn_text("Page zero"));
   ASSERT_TRUE(rt().exists("t_act2"));
-  EXPECT_EQ(g().side_q[13], 0);  // the tap that made it
+  EXPECT_EQ(done.again, 0);  // the tap that made it
   run("tapobj t_act2\nwait 1");
-  EXPECT_EQ(g().side_q[13], 1);
+  EXPECT_EQ(done.again, 1);
   // Back closes the window and every button it has, the one it took over too.
   audio().clear_log();
   run("tapobj t_back\nwait 1");
@@ -297,13 +310,13 @@ TEST_F(Triggers, AQuestionsNoClosesTheTalkBehindItAndYesGoesThreeFramesLater) {
   run("wait 10");
   centre_tap();
   run("wait 1\ntapobj t_ask\nwait 1\ntapobj t_yes");
-  EXPECT_EQ(g().side_q[12], 0);
+  EXPECT_EQ(done.yes, 0);
   EXPECT_TRUE(player()->active());  // released at the tap
   run("tapobj t_yes\nwait 1");       // a second tap starts nothing more
-  EXPECT_EQ(g().side_q[12], 1);       // the third frame after the first tap
+  EXPECT_EQ(done.yes, 1);       // the third frame after the first tap
   EXPECT_EQ(count_all("t_question") + count_all("t_no") + count_all("t_talk") + count_all("t_back"), 0u);
   run("wait 5");
-  EXPECT_EQ(g().side_q[12], 1);
+  EXPECT_EQ(done.yes, 1);
 }
 
 TEST_F(Triggers, PagesGoOnByTapsAndTheLastTapAppliesTheEffectOnce) {
@@ -320,13 +333,13 @@ TEST_F(Triggers, PagesGoOnByTapsAndTheLastTapAppliesTheEffectOnce) {
   run("tap 180 150");
   EXPECT_TRUE(drawn_text("Three"));
   EXPECT_TRUE(drawn_text("TAP TO CONTINUE"));
-  EXPECT_EQ(g().side_q[13], 0);
+  EXPECT_EQ(done.pages, 0);
   run("tap 180 150");
   EXPECT_FALSE(rt().exists("t_pages"));
-  EXPECT_EQ(g().side_q[13], 1);
+  EXPECT_EQ(done.pages, 1);
   EXPECT_TRUE(player()->active());
   run("tap 180 150\ntap 180 150");
-  EXPECT_EQ(g().side_q[13], 1);
+  EXPECT_EQ(done.pages, 1);
 }
 
 TEST_F(Triggers, AChoiceOnTheLastPageLeadsToTheNextPageOverTheStillStoppedWorld) {
@@ -349,14 +362,14 @@ TEST_F(Triggers, AChoiceOnTheLastPageLeadsToTheNextPageOverTheStillStoppedWorld)
   EXPECT_TRUE(drawn_text("After"));
   run("tap 180 150");
   EXPECT_FALSE(rt().exists("t_follow"));
-  EXPECT_EQ(g().side_q[12], 1);
+  EXPECT_EQ(done.followed, 1);
   EXPECT_TRUE(player()->active());
 
   // The other choice ends the dialogue at once.
   rt().create("t_choosing", 0, 0);
   run("wait 1\ntap 180 150\ntapobj t_choice_end\nwait 1");
   EXPECT_EQ(count_all("t_choosing") + count_all("t_choice") + count_all("t_follow"), 0u);
-  EXPECT_EQ(g().side_q[11], 1);
+  EXPECT_EQ(done.ended, 1);
   EXPECT_TRUE(player()->active());
 }
 

@@ -8,11 +8,13 @@
 
 #include "combat_fixture.hpp"
 #include "game/core/quest_table.hpp"
+#include "support/quest_states.hpp"
 
 namespace {
 
-using testing_support::CombatTest;
 namespace quest = game::quest;
+using testing_support::CombatTest;
+using testing_support::holds;
 
 class Victory : public CombatTest {
  protected:
@@ -58,36 +60,36 @@ TEST_F(Victory, EachQuestEnemyChangesItsStatesWhenTheMessageComesAndOnlyTheSpide
   const EffectCase cases[] = {
       {6, "Spider Queen", none, [](Story& s) { s.quest_helper = 1; },
        [](Story& s) {
-         s.main_q[kSpiderThreat] = 2;
-         s.main_q[kSpiderReport] = 1;
+         quest::set(s, spiders::kQueenKilled);
+         quest::set(s, spider_report::kDue);
        }},
-      {13, "Virn, quest taken", [](Story& s) { s.side_q[kFairiesWolves] = 1; },
+      {13, "Virn, quest taken", [](Story& s) { quest::set(s, wolves::kHealVirn); },
        [](Story& s) {
-         s.side_q[kFairiesWolves] = 33;
+         quest::set(s, wolves::kVirnKilled);
          s.help_wolf = 1;
        },
        none},
       {13, "Virn, no quest", none, [](Story& s) { s.help_wolf = 1; }, none},
-      {13, "Virn, the scroll used", [](Story& s) { s.side_q[kFairiesWolves] = 2; }, [](Story& s) { s.help_wolf = 1; },
-       none},
-      {17, "Necromancer, bounty taken", [](Story& s) { s.side_q[kNecromancer] = 1; },
+      {13, "Virn, the scroll used", [](Story& s) { quest::set(s, wolves::kVirnSaved); },
+       [](Story& s) { s.help_wolf = 1; }, none},
+      {17, "Necromancer, bounty taken", [](Story& s) { quest::set(s, necromancer::kHunting); },
        [](Story& s) {
-         s.side_q[kNecromancer] = 1.7;
-         s.side_q[kNecromancerClaim] = 1;
+         quest::set(s, necromancer::kKilledOnBounty);
+         quest::set(s, necromancer_claim::kToClaim);
          s.quest_helper = 1;
        },
        none},
       {17, "Necromancer, no bounty", none,
        [](Story& s) {
-         s.side_q[kNecromancer] = 1.8;
-         s.side_q[kNecromancerReward] = 1;
+         quest::set(s, necromancer::kKilledUnasked);
+         quest::set(s, necromancer_reward::kToClaim);
          s.quest_helper = 1;
        },
        none},
-      {17, "Necromancer, bounty paid", [](Story& s) { s.side_q[kNecromancer] = 2; },
+      {17, "Necromancer, bounty paid", [](Story& s) { quest::set(s, necromancer::kRewarded); },
        [](Story& s) {
-         s.side_q[kNecromancer] = 1.8;
-         s.side_q[kNecromancerReward] = 1;
+         quest::set(s, necromancer::kKilledUnasked);
+         quest::set(s, necromancer_reward::kToClaim);
          s.quest_helper = 1;
        },
        none},
@@ -96,49 +98,49 @@ TEST_F(Victory, EachQuestEnemyChangesItsStatesWhenTheMessageComesAndOnlyTheSpide
       {22, "Viper Leader", none,
        [](Story& s) {
          s.quest_helper = 1;
-         s.side_q[kBountyVipers] = 2;
-         s.side_q[kVipersClaim] = 1;
+         quest::set(s, vipers::kLeaderKilled);
+         quest::set(s, vipers_claim::kToClaim);
        },
        none},
       {29, "Isam Othiz", none,
        [](Story& s) {
          s.quest_helper = 1;
-         s.side_q[kGrayscales] = 2;
-         s.side_q[kGrayscalesClaim] = 1;
+         quest::set(s, grayscales::kLeaderKilled);
+         quest::set(s, grayscales_claim::kToClaim);
        },
        none},
-      {30, "Forest Beast after 3", [](Story& s) { s.side_q[kFairies2] = 3; },
+      {30, "Forest Beast after 3", [](Story& s) { quest::set(s, second_circle::kBeastAfterKiller); },
        [](Story& s) {
          s.quest_helper = 1;
-         s.side_q[kFairies2] = 30;
+         quest::set(s, second_circle::kKillersBeastBeaten);
        },
        none},
-      {30, "Forest Beast after 4", [](Story& s) { s.side_q[kFairies2] = 4; },
+      {30, "Forest Beast after 4", [](Story& s) { quest::set(s, second_circle::kBeastAfterLiar); },
        [](Story& s) {
          s.quest_helper = 1;
-         s.side_q[kFairies2] = 40;
+         quest::set(s, second_circle::kLiarsBeastBeaten);
        },
        none},
       {30, "Forest Beast, sent by no one", none, [](Story& s) { s.quest_helper = 1; }, none},
-      {30, "Forest Beast again", [](Story& s) { s.side_q[kFairies2] = 30; }, [](Story& s) { s.quest_helper = 1; },
-       none},
+      {30, "Forest Beast again", [](Story& s) { quest::set(s, second_circle::kKillersBeastBeaten); },
+       [](Story& s) { s.quest_helper = 1; }, none},
       {33, "Lich", none,
        [](Story& s) {
          s.quest_helper = 1;
-         s.side_q[kLich] = 2;
+         quest::set(s, lich::kKilled);
        },
        none},
-      {40, "Ealeth", [](Story& s) { s.main_q[kChaosLair] = 1; },
+      {40, "Ealeth", [](Story& s) { quest::set(s, chaos_lair::kFindSlaver); },
        [](Story& s) {
          s.quest_helper = 1;
-         s.main_q[kVengeance] = 1;
-         s.main_q[kChaosLair] = 2;
+         quest::set(s, vengeance::kTellCaptain);
+         quest::set(s, chaos_lair::kSlaverKilled);
        },
        none},
       {41, "Chaos Demon", none,
        [](Story& s) {
          s.quest_helper = 1;
-         s.side_q[kChaosDemon] = 2;
+         quest::set(s, chaos_demon::kKilled);
        },
        none},
       {1, "a ratman", none, none, none},
@@ -150,8 +152,8 @@ TEST_F(Victory, EachQuestEnemyChangesItsStatesWhenTheMessageComesAndOnlyTheSpide
   for (const EffectCase& c : cases) {
     SCOPED_TRACE(std::to_string(c.enemy) + " " + c.what);
     Story s;
-    s.main_q[kPrison] = 2;
-    s.main_q[kSeekingAnswers] = 1;
+    quest::set(s, prison::kEscaped);
+    quest::set(s, seeking_answers::kLookingForTown);
     c.before(s);
     g().main_q = s.main_q;
     g().side_q = s.side_q;
@@ -213,14 +215,14 @@ TEST_F(Victory, AHeldPressKeepsTheMessageAndCutsEverySoundUntilThreeFramesAfterI
   EXPECT_EQ(g().combat_helper, 1);
   frames(40);
   EXPECT_EQ(rt().room(), "Combat_Room");
-  EXPECT_EQ(g().main_q[quest::kSpiderThreat], 0);
+  EXPECT_TRUE(holds(g(), quest::spiders::kNotStarted));
   drv().release(180, 300);
   frames(2);
   EXPECT_EQ(rt().room(), "Combat_Room");
   frames(1);
   EXPECT_EQ(rt().room(), "L_1");
-  EXPECT_EQ(g().main_q[quest::kSpiderThreat], 2);
-  EXPECT_EQ(g().main_q[quest::kSpiderReport], 1);
+  EXPECT_TRUE(holds(g(), quest::spiders::kQueenKilled));
+  EXPECT_TRUE(holds(g(), quest::spider_report::kDue));
 }
 
 struct SoundRow {

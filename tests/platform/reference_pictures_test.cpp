@@ -17,6 +17,8 @@
 #include <filesystem>
 #include <string>
 
+#include "game/core/quest_table.hpp"
+#include "game/items/item_catalogue.hpp"
 #include "platform/font_lookup.hpp"
 #include "platform/image_file.hpp"
 #include "platform/screenshot.hpp"
@@ -25,6 +27,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+namespace quest = game::quest;
 using testing_support::GameTest;
 
 const fs::path kReference = SHIMAL_REFERENCE_DIR;
@@ -177,10 +180,11 @@ TEST_F(ReferencePictures, FightWithAHitMarkAndItsNumber) {
 }
 
 // The equipment room with the window of a Dagger in the pack (put there by
-// the test hook).
+// the test).
 TEST_F(ReferencePictures, EquipmentWithAnItemWindow) {
   new_game();
-  run("set globals.inv_slot.0 1\ntapobj o_butt_equip\nwait 1\ntapobj o_inv_slot_0\nwait 5");
+  g().inv_slot[0] = game::item::kDagger;
+  run("tapobj o_butt_equip\nwait 1\ntapobj o_inv_slot_0\nwait 5");
   ASSERT_TRUE(drawn_text("Dagger"));
   expect_picture("equipment_item");
 }
@@ -196,7 +200,10 @@ TEST_F(ReferencePictures, JournalEntry) {
 // The first page of the ending, the slaver dead and her summoning left
 // going on.
 TEST_F(ReferencePictures, EndingPage) {
-  run("wait 1\nset globals.side_q.12 0\nset globals.help_spider 1\ngoto ending_room\nwait 20");
+  run("wait 1");
+  quest::set(g(), quest::chaos_demon::kNotStarted);
+  g().help_spider = 1;
+  run("goto ending_room\nwait 20");
   ASSERT_TRUE(drawn_text("The Summoning"));
   expect_picture("ending");
 }

@@ -5,68 +5,59 @@
 namespace game {
 namespace victory {
 
-const VictoryEffects kSpiderQueen{
-    [](GameState& g) { g.quest_helper = 1; },
-    [](GameState& g) {
-      g.main_q[quest::kSpiderThreat] = 2;
-      g.main_q[quest::kSpiderReport] = 1;
-    }};
+using namespace quest;
+
+const VictoryEffects kSpiderQueen{[](GameState& g) { raise_quest_notice(g); },
+                                  [](GameState& g) {
+                                    set(g, spiders::kQueenKilled);
+                                    set(g, spider_report::kDue);
+                                  }};
 
 // Beaten with or without the fairies' quest; no notice either way.
 const VictoryEffects kVirn{[](GameState& g) {
-  if (g.side_q[quest::kFairiesWolves] == 1) g.side_q[quest::kFairiesWolves] = 33;
+  if (is(g, wolves::kHealVirn)) set(g, wolves::kVirnKilled);
   g.help_wolf = 1;
 }};
 
 // The bounty's claim when it was taken, a reward of its own when not.
 const VictoryEffects kNecromancer{[](GameState& g) {
-  if (g.side_q[quest::kNecromancer] == 1) {
-    g.side_q[quest::kNecromancer] = 1.7;
-    g.side_q[quest::kNecromancerClaim] = 1;
+  if (is(g, necromancer::kHunting)) {
+    set(g, necromancer::kKilledOnBounty);
+    announce(g, necromancer_claim::kToClaim);
   } else {
-    g.side_q[quest::kNecromancer] = 1.8;
-    g.side_q[quest::kNecromancerReward] = 1;
+    set(g, necromancer::kKilledUnasked);
+    announce(g, necromancer_reward::kToClaim);
   }
-  g.quest_helper = 1;
 }};
 
 // The cellar's count, whatever the quest and wherever the fight.
 const VictoryEffects kBat{[](GameState& g) { g.sq6_calc += 1; }};
 
 const VictoryEffects kViperLeader{[](GameState& g) {
-  g.quest_helper = 1;
-  g.side_q[quest::kBountyVipers] = 2;
-  g.side_q[quest::kVipersClaim] = 1;
+  set(g, vipers::kLeaderKilled);
+  announce(g, vipers_claim::kToClaim);
 }};
 
 const VictoryEffects kIsamOthiz{[](GameState& g) {
-  g.quest_helper = 1;
-  g.side_q[quest::kGrayscales] = 2;
-  g.side_q[quest::kGrayscalesClaim] = 1;
+  set(g, grayscales::kLeaderKilled);
+  announce(g, grayscales_claim::kToClaim);
 }};
 
 // The notice also when the fairies sent no one after it.
 const VictoryEffects kForestBeast{[](GameState& g) {
-  g.quest_helper = 1;
-  if (g.side_q[quest::kFairies2] == 3) g.side_q[quest::kFairies2] = 30;
-  else if (g.side_q[quest::kFairies2] == 4) g.side_q[quest::kFairies2] = 40;
+  raise_quest_notice(g);
+  if (is(g, second_circle::kBeastAfterKiller)) set(g, second_circle::kKillersBeastBeaten);
+  else if (is(g, second_circle::kBeastAfterLiar)) set(g, second_circle::kLiarsBeastBeaten);
 }};
 
-const VictoryEffects kLich{[](GameState& g) {
-  g.quest_helper = 1;
-  g.side_q[quest::kLich] = 2;
-}};
+const VictoryEffects kLich{[](GameState& g) { announce(g, lich::kKilled); }};
 
 const VictoryEffects kEaleth{[](GameState& g) {
-  g.quest_helper = 1;
-  g.main_q[quest::kVengeance] = 1;
-  g.main_q[quest::kChaosLair] = 2;
+  set(g, vengeance::kTellCaptain);
+  announce(g, chaos_lair::kSlaverKilled);
 }};
 
-const VictoryEffects kChaosDemon{[](GameState& g) {
-  g.quest_helper = 1;
-  g.side_q[quest::kChaosDemon] = 2;
-}};
+const VictoryEffects kChaosDemon{[](GameState& g) { announce(g, chaos_demon::kKilled); }};
 
 }  // namespace victory
 

@@ -38,9 +38,7 @@ void scr_global_varbs(GameState& g) {
   g.belt_slot.fill(0);
   g.skill_rank.fill(0);
   g.skill_slot.fill(0);
-  g.main_q.fill(0);
-  g.main_q[quest::kPrison] = 1;
-  g.side_q.fill(0);
+  quest::new_game(g);
   g.help_spider = 0;
   g.help_wolf = 0;
   g.side5_helper = 0;

@@ -8,52 +8,53 @@ namespace game::quest {
 namespace {
 
 struct TitleRow {
-  int place;
+  Place place;
   std::string_view title;
 };
 
 constexpr std::array<TitleRow, kPlaces> kMainTitles = {{
-    {kPrison, "A Dark Prison"},
-    {kSeekingAnswers, "Seeking Answers"},
-    {kSpiderThreat, "The Spider Threat"},
-    {kSpiderReport, "The Spider Threat"},
-    {kAlchemist, "The Alchemist"},
-    {kMushrooms, "Mushrooms and Gold"},
-    {kRestoringPast, "Restoring The Past"},
-    {kToMiaron, "To Miaron"},
-    {kGainingAllies, "Gaining Allies"},
-    {kToIviarionia, "To Iviarionia"},
-    {kEnemysTrail, "On the Enemy's Trail"},
-    {kChaosLair, "Chaos Lair"},
-    {kVengeance, "Vengeance"},
-    {kMainUnused14, "Main Quest 14"},
-    {kMainUnused15, "Main Quest 15"},
+    {prison::kPlace, "A Dark Prison"},
+    {seeking_answers::kPlace, "Seeking Answers"},
+    {spiders::kPlace, "The Spider Threat"},
+    {spider_report::kPlace, "The Spider Threat"},
+    {alchemist::kPlace, "The Alchemist"},
+    {mushroom::kPlace, "Mushrooms and Gold"},
+    {restoring_past::kPlace, "Restoring The Past"},
+    {to_miaron::kPlace, "To Miaron"},
+    {allies::kPlace, "Gaining Allies"},
+    {to_jungle::kPlace, "To Iviarionia"},
+    {trail::kPlace, "On the Enemy's Trail"},
+    {chaos_lair::kPlace, "Chaos Lair"},
+    {vengeance::kPlace, "Vengeance"},
+    {main_14::kPlace, "Main Quest 14"},
+    {main_15::kPlace, "Main Quest 15"},
 }};
 
 constexpr std::array<TitleRow, kPlaces> kSideTitles = {{
-    {kErik, "Erik the Hunter"},
-    {kNecromancer, "The Necromancer"},
-    {kFairiesWolves, "Fairies and Wolves"},
-    {kNecromancerClaim, "The Necromancer"},
-    {kNecromancerReward, "The Necromancer"},
-    {kCellar, "Cellar Troubles"},
-    {kBountyVipers, "Bounty Hunter"},
-    {kGrayscales, "The Grayscales"},
-    {kVipersClaim, "Bounty Hunter"},
-    {kGrayscalesClaim, "The Grayscales"},
-    {kFairies2, "Faries Part 2"},
-    {kLich, "The Lich"},
-    {kChaosDemon, "The Chaos Demon"},
-    {kSideUnused14, "Side Quest 14"},
-    {kSideUnused15, "Side Quest 15"},
+    {erik::kPlace, "Erik the Hunter"},
+    {necromancer::kPlace, "The Necromancer"},
+    {wolves::kPlace, "Fairies and Wolves"},
+    {necromancer_claim::kPlace, "The Necromancer"},
+    {necromancer_reward::kPlace, "The Necromancer"},
+    {cellar::kPlace, "Cellar Troubles"},
+    {vipers::kPlace, "Bounty Hunter"},
+    {grayscales::kPlace, "The Grayscales"},
+    {vipers_claim::kPlace, "Bounty Hunter"},
+    {grayscales_claim::kPlace, "The Grayscales"},
+    {second_circle::kPlace, "Faries Part 2"},
+    {lich::kPlace, "The Lich"},
+    {chaos_demon::kPlace, "The Chaos Demon"},
+    {side_14::kPlace, "Side Quest 14"},
+    {side_15::kPlace, "Side Quest 15"},
 }};
 
-constexpr bool in_place_order(const std::array<TitleRow, kPlaces>& rows) {
+constexpr bool in_place_order(const std::array<TitleRow, kPlaces>& rows, List list) {
   for (int i = 0; i < kPlaces; ++i)
-    if (rows[static_cast<size_t>(i)].place != i) return false;
+    if (rows[static_cast<size_t>(i)].place != Place{list, i}) return false;
   return true;
 }
-static_assert(in_place_order(kMainTitles) && in_place_order(kSideTitles), "each title stands at its place");
+static_assert(in_place_order(kMainTitles, List::Main) && in_place_order(kSideTitles, List::Side),
+              "each title stands at its place");
 
 }  // namespace
 

@@ -239,9 +239,8 @@ class ItemButton : public Button {
         *free = item;
         if (item == item::kVelvetMushroom) {
           // Taken before or after the alchemist asked for it.
-          g.quest_helper = 1;
-          g.main_q[quest::kRestoringPast] = 1;
-          g.main_q[quest::kMushrooms] = 2;
+          quest::set(g, quest::restoring_past::kBringingPayment);
+          quest::announce(g, quest::mushroom::kFound);
         }
         rt.destroy_all("o_loot_slot_item");
         done(rt, {SlotFamily::Inventory});

@@ -117,8 +117,8 @@ class LootSource : public eng::Instance {
         }
         break;
       case Special::LeavesWithSpiderQuest:
-        // Settled (2, 3 or 5): the scroll is no longer needed.
-        if (g.main_q[quest::kSpiderThreat] > 1.8) rt.destroy(*this);
+        // The scroll is no longer needed once the hunt is over.
+        if (quest::spiders::hunt_over(g)) rt.destroy(*this);
         break;
     }
   }

@@ -20,6 +20,7 @@ namespace game {
 namespace {
 
 using eng::approx_eq;
+using namespace quest;
 
 // One version of an entry: the slot it stands in, when it is open, and what
 // it shows. A slot with several versions shows the first that is open.
@@ -32,14 +33,15 @@ struct EntryRow {
   const char* picture;  // what the page shows, over the journal's parchment
 };
 
-bool started(double state) { return state != 0; }
+// Begun: past its first state, whatever it holds now.
+bool started(const GameState& g, State not_started) { return !is(g, not_started); }
 
 const EntryRow kEntries[] = {
     {1, 1, [](const GameState&) { return true; }, "Prisoner of#Unknown", "spr_gate_1", "o_jentry_c1_e1",
      "spr_c1_e1_txt"},
-    {1, 2, [](const GameState& g) { return started(g.main_q[quest::kSeekingAnswers]); }, "Free but#Lost", "spr_free",
+    {1, 2, [](const GameState& g) { return started(g, seeking_answers::kNotStarted); }, "Free but#Lost", "spr_free",
      "o_jentry_c1_e2", "spr_c1_e2_txt"},
-    {1, 3, [](const GameState& g) { return started(g.main_q[quest::kSpiderThreat]); }, "The Spider#Threat",
+    {1, 3, [](const GameState& g) { return started(g, spiders::kNotStarted); }, "The Spider#Threat",
      "spr_c1_j3", "o_jentry_c1_e3", "spr_c1_e3_txt"},
     {1, 4, [](const GameState& g) { return g.help_spider == 1; }, "The Beast#Is Dead", "spr_queen_dead",
      "o_jentry_c1_e4a", "spr_c1_e4a_txt"},
@@ -47,66 +49,65 @@ const EntryRow kEntries[] = {
      "o_jentry_c1_e4b", "spr_c1_e4b_txt"},
     {1, 5,
      [](const GameState& g) {
-       const double erik = g.side_q[quest::kErik];
-       return erik == 2 || erik == 2.5;
+       return is(g, erik::kDone) || is(g, erik::kDoneLuxuryReturned);
      },
      "Erik the#Hunter", "spr_npc_hunter1", "o_jentry_c1_e5", "spr_c1_e5_txt"},
 
-    {2, 1, [](const GameState& g) { return started(g.main_q[quest::kAlchemist]); }, "Seeking the#Past",
+    {2, 1, [](const GameState& g) { return started(g, alchemist::kNotStarted); }, "Seeking the#Past",
      "spr_jentry_spast", "o_jentry_c2_e1", "spr_c2_e1_txt"},
     {2, 2,
      [](const GameState& g) {
-       return started(g.main_q[quest::kMushrooms]) || started(g.main_q[quest::kRestoringPast]);
+       return started(g, mushroom::kNotStarted) || started(g, restoring_past::kNotStarted);
      },
      "The Alchemist", "spr_alchem", "o_jentry_c2_e2", "spr_c2_e2_txt"},
-    {2, 3, [](const GameState& g) { return g.main_q[quest::kRestoringPast] == 2; }, "Sellsword!",
+    {2, 3, [](const GameState& g) { return is(g, restoring_past::kMemoryRestored); }, "Sellsword!",
      "spr_Player", "o_jentry_c2_e3", "spr_c2_e3_txt"},
-    {2, 4, [](const GameState& g) { return g.side_q[quest::kFairiesWolves] == 2; }, "A Fairy Tale",
+    {2, 4, [](const GameState& g) { return is(g, wolves::kVirnSaved); }, "A Fairy Tale",
      "spr_virn_saved", "o_jentry_c2_e4a", "spr_c2_e4a_txt"},
-    {2, 4, [](const GameState& g) { return g.side_q[quest::kFairiesWolves] == 31; }, "Fairy's Wisdom",
+    {2, 4, [](const GameState& g) { return is(g, wolves::kPower); }, "Fairy's Wisdom",
      "spr_fairy", "o_jentry_c2_e4b", "spr_c2_e4b_txt"},
-    {2, 4, [](const GameState& g) { return g.side_q[quest::kFairiesWolves] == 32; }, "Fairy's Gold",
+    {2, 4, [](const GameState& g) { return is(g, wolves::kRiches); }, "Fairy's Gold",
      "spr_fairy", "o_jentry_c2_e4c", "spr_c2_e4c_txt"},
-    {2, 4, [](const GameState& g) { return g.side_q[quest::kFairiesWolves] == 33; }, "The Betrayal",
+    {2, 4, [](const GameState& g) { return is(g, wolves::kVirnKilled); }, "The Betrayal",
      "spr_virn_dead", "o_jentry_c2_e4d", "spr_c2_e4d_txt"},
-    {2, 4, [](const GameState& g) { return g.side_q[quest::kFairiesWolves] == 34; }, "A Forgotten#Song",
+    {2, 4, [](const GameState& g) { return is(g, wolves::kVirnLeftCursed); }, "A Forgotten#Song",
      "spr_virn_dead", "o_jentry_c2_e4e", "spr_c2_e4e_txt"},
-    {2, 5, [](const GameState& g) { return g.side_q[quest::kNecromancer] == 2; }, "The Necromancer",
+    {2, 5, [](const GameState& g) { return is(g, necromancer::kRewarded); }, "The Necromancer",
      "spr_necro", "o_jentry_c2_e5", "spr_c2_e5_txt"},
 
-    {3, 1, [](const GameState& g) { return started(g.main_q[quest::kToMiaron]); }, "The Mysterious#Elf",
+    {3, 1, [](const GameState& g) { return started(g, to_miaron::kNotStarted); }, "The Mysterious#Elf",
      "spr_jentry_melf", "o_jentry_c3_e1", "spr_c3_e1_txt"},
-    {3, 2, [](const GameState& g) { return started(g.main_q[quest::kGainingAllies]); }, "Gaining Trust", "spr_trust",
+    {3, 2, [](const GameState& g) { return started(g, allies::kNotStarted); }, "Gaining Trust", "spr_trust",
      "o_jentry_c3_e2", "spr_c3_e2_txt"},
-    {3, 3, [](const GameState& g) { return started(g.main_q[quest::kToIviarionia]); }, "Ealeth#the Slaver",
+    {3, 3, [](const GameState& g) { return started(g, to_jungle::kNotStarted); }, "Ealeth#the Slaver",
      "spr_ealeth_slav", "o_jentry_c3_e3", "spr_c3_e3_txt"},
-    {3, 4, [](const GameState& g) { return g.side_q[quest::kCellar] == 2; }, "Bats In#The Celar!",
+    {3, 4, [](const GameState& g) { return is(g, cellar::kRewarded); }, "Bats In#The Celar!",
      "spr_gbat", "o_jentry_c3_e4", "spr_c3_e4_txt"},
-    {3, 5, [](const GameState& g) { return g.side_q[quest::kVipersClaim] == 2; }, "Bounty Hunter",
+    {3, 5, [](const GameState& g) { return is(g, vipers_claim::kDone); }, "Bounty Hunter",
      "spr_viper_1", "o_jentry_c3_e5", "spr_c3_e5_txt"},
-    {3, 6, [](const GameState& g) { return g.side_q[quest::kGrayscalesClaim] == 2; }, "The Grayscales",
+    {3, 6, [](const GameState& g) { return is(g, grayscales_claim::kDone); }, "The Grayscales",
      "spr_lizard_2", "o_jentry_c3_e6", "spr_c3_e6_txt"},
-    {3, 7, [](const GameState& g) { return g.side_q[quest::kFairies2] == 2; }, "Fairy's Hero!", "spr_fairy",
+    {3, 7, [](const GameState& g) { return is(g, second_circle::kSaviourHonoured); }, "Fairy's Hero!", "spr_fairy",
      "o_jentry_c3_e7a", "spr_c3_e7_txt"},
     // The second circle's gifts open the pages of the first circle's.
-    {3, 7, [](const GameState& g) { return g.side_q[quest::kFairies2] == 101; }, "Fairy's Wisdom",
+    {3, 7, [](const GameState& g) { return is(g, second_circle::kPower); }, "Fairy's Wisdom",
      "spr_fairy", "o_jentry_c2_e4b", "spr_c2_e4b_txt"},
-    {3, 7, [](const GameState& g) { return g.side_q[quest::kFairies2] == 102; }, "Fairy's Gold",
+    {3, 7, [](const GameState& g) { return is(g, second_circle::kRiches); }, "Fairy's Gold",
      "spr_fairy", "o_jentry_c2_e4c", "spr_c2_e4c_txt"},
-    {3, 7, [](const GameState& g) { return g.side_q[quest::kFairies2] == 50; }, "Fairy's Song", "spr_fairy",
+    {3, 7, [](const GameState& g) { return is(g, second_circle::kCrystalSong); }, "Fairy's Song", "spr_fairy",
      "o_jentry_c3_e7c", "spr_c3_e7c_txt"},
-    {3, 7, [](const GameState& g) { return g.side_q[quest::kFairies2] == 30; }, "The Green#Wrath",
+    {3, 7, [](const GameState& g) { return is(g, second_circle::kKillersBeastBeaten); }, "The Green#Wrath",
      "spr_fb_a2", "o_jentry_c3_e7e", "spr_c3_e7e_txt"},
-    {3, 7, [](const GameState& g) { return g.side_q[quest::kFairies2] == 40; }, "The Green#Wrath",
+    {3, 7, [](const GameState& g) { return is(g, second_circle::kLiarsBeastBeaten); }, "The Green#Wrath",
      "spr_fb_a2", "o_jentry_c3_e7f", "spr_c3_e7f_txt"},
-    {3, 8, [](const GameState& g) { return g.side_q[quest::kLich] == 2; }, "The Lich", "spr_lich",
+    {3, 8, [](const GameState& g) { return is(g, lich::kKilled); }, "The Lich", "spr_lich",
      "o_jentry_c3_e8", "spr_c3_e8_txt"},
 
-    {4, 1, [](const GameState& g) { return g.main_q[quest::kToIviarionia] == 2; }, "A Cursed Ground",
+    {4, 1, [](const GameState& g) { return is(g, to_jungle::kCampReached); }, "A Cursed Ground",
      "spr_jungle_entry", "o_jentry_c4_e1", "spr_c4_e1_txt"},
-    {4, 2, [](const GameState& g) { return g.main_q[quest::kChaosLair] == 2; }, "vengeance",
+    {4, 2, [](const GameState& g) { return is(g, chaos_lair::kSlaverKilled); }, "vengeance",
      "spr_ealeth_slav", "o_jentry_c4_e2", "spr_c4_e2_txt"},
-    {4, 3, [](const GameState& g) { return g.side_q[quest::kChaosDemon] == 2; }, "The Chaos#Demon",
+    {4, 3, [](const GameState& g) { return is(g, chaos_demon::kKilled); }, "The Chaos#Demon",
      "spr_cd_entry", "o_jentry_c4_e3", "spr_c4_e3_txt"},
 };
 
@@ -121,10 +122,9 @@ const VersionedSlot kVersioned[] = {
     {1, 4, [](const GameState& g) { return g.help_spider == 0; }},
     {2, 4,
      [](const GameState& g) {
-       const double wolves = g.side_q[quest::kFairiesWolves];
-       return wolves == 0 || wolves == 1;
+       return is(g, wolves::kNotStarted) || is(g, wolves::kHealVirn);
      }},
-    {3, 7, [](const GameState& g) { return g.side_q[quest::kFairies2] == 0; }},
+    {3, 7, [](const GameState& g) { return is(g, second_circle::kNotVisited); }},
 };
 
 enum class Look { Empty, Closed, Open };

@@ -20,6 +20,7 @@ namespace game {
 namespace {
 
 constexpr double kNoQuest = 100;  // a row's code until it has found its quest
+constexpr double kTaken = 0;      // a place of the log's copy that has its row
 constexpr double kFirstRowX = 32, kFirstRowY = 64, kRowPitch = 64;
 
 // One paragraph per quest code that has a page. The report of the spider
@@ -33,70 +34,71 @@ struct QuestPageRow {
 };
 
 const QuestPageRow kPages[] = {
-    {quest::kPrison, "o_j_dscr_mq1",
+    {quest::prison::kPlace.code(), "o_j_dscr_mq1",
      "I woke up in a dark prison with no memory of who I am or how I came here. Under a pile of bones I "
      "found an old sword and a shield. I have to find a way out of this place."},
-    {quest::kSeekingAnswers, "o_j_dscr_mq2",
+    {quest::seeking_answers::kPlace.code(), "o_j_dscr_mq2",
      "I got out of the ratmen's prison, tired and hungry, and with more questions than answers. There must "
      "be a village or a town nearby: I should look for it."},
-    {quest::kSpiderThreat, "o_j_dscr_mq3",
+    {quest::spiders::kPlace.code(), "o_j_dscr_mq3",
      "The captain of the guardhouse at the town gates says the spiders of the woods have gone mad and attack "
      "everyone. He asked me to kill their queen, or to find out what drives them."},
-    {quest::kSpiderReport, "o_j_dscr_mq4",
+    {quest::spider_report::kPlace.code(), "o_j_dscr_mq4",
      "The Spider Queen is dead. I should go back to the captain of the gate guardhouse and tell him.",
      "The spell that drove the spiders mad is broken. I should go back to the captain of the gate guardhouse "
      "and tell him."},
-    {quest::kAlchemist, "o_j_dscr_mq5",
+    {quest::alchemist::kPlace.code(), "o_j_dscr_mq5",
      "The gates of the town are open to me now. An alchemist lives there: he may know a way to bring my "
      "memory back."},
-    {quest::kMushrooms, "o_j_dscr_mq6",
+    {quest::mushroom::kPlace.code(), "o_j_dscr_mq6",
      "The alchemist can restore my memory, but he has his price: a Velvet Mushroom from the caves in the "
      "west, and 50 Luxury."},
-    {quest::kRestoringPast, "o_j_dscr_mq7",
+    {quest::restoring_past::kPlace.code(), "o_j_dscr_mq7",
      "I found the Velvet Mushroom. With 50 Luxury in my purse I can go back to the alchemist, and he will "
      "restore my memory."},
-    {quest::kToMiaron, "o_j_dscr_mq8",
+    {quest::to_miaron::kPlace.code(), "o_j_dscr_mq8",
      "My memory is back: I was a caravan guard, hired by an elven merchant. I should travel to Miaron with "
      "the caravan master and ask about her there."},
-    {quest::kGainingAllies, "o_j_dscr_mq9",
+    {quest::allies::kPlace.code(), "o_j_dscr_mq9",
      "The captain of the harbour guardhouse knows of the elven merchant, but he does not trust me. If I take "
      "on his bounties, I may win his trust."},
-    {quest::kToIviarionia, "o_j_dscr_mq10",
+    {quest::to_jungle::kPlace.code(), "o_j_dscr_mq10",
      "The merchant is a slaver, and her hideout lies in the jungle of Iviarionia. I should speak to the "
      "caravan master of Miaron about the journey there."},
-    {quest::kEnemysTrail, "o_j_dscr_mq11",
+    {quest::trail::kPlace.code(), "o_j_dscr_mq11",
      "I have reached the jungle. Her hideout is somewhere out there: I have to search the jungle until I find "
      "it."},
-    {quest::kChaosLair, "o_j_dscr_mq12", "I found the slaver's hideout. Now I have to find her inside, and kill her."},
-    {quest::kVengeance, "o_j_dscr_mq13",
+    {quest::chaos_lair::kPlace.code(), "o_j_dscr_mq12",
+     "I found the slaver's hideout. Now I have to find her inside, and kill her."},
+    {quest::vengeance::kPlace.code(), "o_j_dscr_mq13",
      "The slaver is dead. I should tell the captain of the jungle camp that my quest is over."},
-    {quest::kSideCode + quest::kErik, "o_j_dscr_sq1",
+    {quest::erik::kPlace.code(), "o_j_dscr_sq1",
      "Erik the hunter had to leave his old camp in the north-east of the forest, and his equipment is still "
      "there. He will reward me if I bring it back to him."},
-    {quest::kSideCode + quest::kNecromancer, "o_j_dscr_sq2",
+    {quest::necromancer::kPlace.code(), "o_j_dscr_sq2",
      "The town guardhouse has put a bounty on a necromancer who hides in the south-west of the western "
      "forest. I should find him and kill him."},
-    {quest::kSideCode + quest::kFairiesWolves, "o_j_dscr_sq3",
+    {quest::wolves::kPlace.code(), "o_j_dscr_sq3",
      "The fairies gave me a scroll that breaks the curse on the wolves. I have to find their leader, Virn, "
      "and use it on him."},
-    {quest::kSideCode + quest::kNecromancerClaim, "o_j_dsc_sq21",
+    {quest::necromancer_claim::kPlace.code(), "o_j_dsc_sq21",
      "The necromancer is dead. I can claim the bounty at the town guardhouse."},
-    {quest::kSideCode + quest::kNecromancerReward, "o_j_sq_22",
+    {quest::necromancer_reward::kPlace.code(), "o_j_sq_22",
      "I found a necromancer and killed him. The town guardhouse may pay me for it."},
-    {quest::kSideCode + quest::kCellar, "o_j_sq_4",
+    {quest::cellar::kPlace.code(), "o_j_sq_4",
      "The innkeeper of Miaron asked me to clear his cellar of the creatures that came in from the cave behind "
      "its collapsed wall."},
-    {quest::kSideCode + quest::kBountyVipers, "o_j_sq_5",
+    {quest::vipers::kPlace.code(), "o_j_sq_5",
      "The harbour guardhouse has put a bounty on the leader of the bandits who block the western caravan "
      "route. I should hunt him down."},
-    {quest::kSideCode + quest::kGrayscales, "o_j_sq_6",
+    {quest::grayscales::kPlace.code(), "o_j_sq_6",
      "The harbour guardhouse has put a bounty on the leader of the lizardmen in the southern hills, who have "
      "been corrupted by chaos. I should hunt him down."},
-    {quest::kSideCode + quest::kVipersClaim, "o_j_sq_8",
+    {quest::vipers_claim::kPlace.code(), "o_j_sq_8",
      "The leader of the bandits is dead. I can claim the reward at the harbour guardhouse."},
-    {quest::kSideCode + quest::kGrayscalesClaim, "o_j_sq_9",
+    {quest::grayscales_claim::kPlace.code(), "o_j_sq_9",
      "The leader of the lizardmen is dead. I can claim the reward from the captain of the harbour."},
-    {quest::kSideCode + quest::kChaosDemon, "o_j_sq_10",
+    {quest::chaos_demon::kPlace.code(), "o_j_sq_10",
      "Someone is summoning a demon. I have to find the summoning chamber and kill the demon."},
 };
 
@@ -176,11 +178,13 @@ class QuestRow : public eng::Instance {
 
  private:
   enum Step { kCopy = 0, kSearch = 1, kNext = 2 };
-  bool take_first_active(std::array<double, quest::kPlaces>& states, int first_code) {
+  // Takes from the log's copy of one array its first listed place, which the
+  // copy then lists no more.
+  bool take_first_active(std::array<double, quest::kPlaces>& copy, int first_code) {
     for (int i = 0; i < quest::kPlaces; ++i) {
-      double& s = states[static_cast<size_t>(i)];
-      if (s != 1) continue;
-      s = 0;
+      double& s = copy[static_cast<size_t>(i)];
+      if (!quest::listed(s)) continue;
+      s = kTaken;
       a = first_code + i;
       return true;
     }
@@ -212,9 +216,9 @@ class QuestPage : public MapMessage {
   std::string paragraph(eng::Runtime& rt) const {
     const QuestPageRow& r = row();
     if (!r.after_spell) return r.text;
-    const double spider = G(rt).main_q[quest::kSpiderThreat];
-    if (spider == 2) return r.text;
-    if (spider == 3) return r.after_spell;
+    const GameState& g = G(rt);
+    if (quest::is(g, quest::spiders::kQueenKilled)) return r.text;
+    if (quest::is(g, quest::spiders::kSpellBroken)) return r.after_spell;
     return {};
   }
 };

@@ -82,9 +82,10 @@ class Passage : public eng::Instance {
     rt.play_sound("snd_click_2");
     if (!r.guarded || g.q_trav != 0) g.q_trav = r.q_trav;
     eng::Instance* p = rt.find("o_Player");
-    if (r.extra == Extra::FirstQuest && g.main_q[quest::kPrison] == 1) {
-      g.main_q[quest::kPrison] = 2;
-      g.main_q[quest::kSeekingAnswers] = 1;
+    if (r.extra == Extra::FirstQuest && quest::is(g, quest::prison::kEscaping)) {
+      // The notice is made here, not asked of the map.
+      quest::set(g, quest::prison::kEscaped);
+      quest::set(g, quest::seeking_answers::kLookingForTown);
       if (p) rt.create("o_quest_updated", p->x, p->y);
     }
     if (r.extra == Extra::IntoShimal && g.trav_loc == 0) g.trav_loc = 1;

@@ -27,7 +27,7 @@ Paragraph page_text(const GameState& g, int page, int part) {
               "Ealeth the Slaver is dead. The chains she forged lie broken in her lair, and the captives she sold "
               "walk free under the open sky."};
     case 12:
-      if (g.side_q[quest::kChaosDemon] == 2)
+      if (quest::is(g, quest::chaos_demon::kKilled))
         return {364, 330, kGreen,
                 "The demon she summoned was slain before it could take its true form. The southern lands are safe."};
       return {364, 300, kRed,
@@ -38,7 +38,7 @@ Paragraph page_text(const GameState& g, int page, int part) {
               "Miaron sings your name in its taverns. The gangs that held its harbour in fear are broken, and the "
               "ships come and go in peace."};
     case 22:
-      if (g.side_q[quest::kLich] == 2)
+      if (quest::is(g, quest::lich::kKilled))
         return {364, 300, kGreen,
                 "The lich of the forest is dead. Its tower stands empty, and the trees grow quiet again."};
       return {364, 300, kRed,
@@ -55,7 +55,7 @@ Paragraph page_text(const GameState& g, int page, int part) {
                 "gone for good."};
       return none;
     case 41:
-      if (g.side_q[quest::kFairiesWolves] == 2)
+      if (quest::is(g, quest::wolves::kVirnSaved))
         return {200, 300, kGreen,
                 "In the forest the fairies sing of the curse you lifted. The wolves run free and unharmed once more."};
       return {200, 300, kRed,

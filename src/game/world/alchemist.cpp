@@ -17,12 +17,12 @@ using namespace quest;
 
 constexpr double kCurePrice = 50;
 
-bool first_meeting(const GameState& g) { return g.main_q[kAlchemist] == 1; }
-bool diagnosed(const GameState& g) { return g.main_q[kAlchemist] == 1.5; }
-bool waiting_for_mushroom(const GameState& g) { return g.main_q[kMushrooms] == 1 || g.main_q[kRestoringPast] == 1; }
-bool cure_due(const GameState& g) { return g.main_q[kRestoringPast] == 1; }
-bool cure_brewed(const GameState& g) { return g.main_q[kRestoringPast] == 1.5; }
-bool cured(const GameState& g) { return g.main_q[kRestoringPast] == 2; }
+bool first_meeting(const GameState& g) { return quest::is(g, alchemist::kSeeking); }
+bool diagnosed(const GameState& g) { return quest::is(g, alchemist::kTaskTold); }
+bool cure_due(const GameState& g) { return quest::is(g, restoring_past::kBringingPayment); }
+bool waiting_for_mushroom(const GameState& g) { return quest::is(g, mushroom::kSeeking) || cure_due(g); }
+bool cure_brewed(const GameState& g) { return quest::is(g, restoring_past::kCureUnderWay); }
+bool cured(const GameState& g) { return quest::is(g, restoring_past::kMemoryRestored); }
 bool has_quest(const GameState& g) { return first_meeting(g) || cure_due(g); }
 bool no_quest(const GameState& g) { return !has_quest(g); }
 
@@ -71,14 +71,12 @@ class QuestButton : public WindowButton {
     // Both steps can come in one tap (the mushroom found before the first).
     if (first_meeting(g)) {
       rt.play_sound("snd_click_2");
-      g.quest_helper = 1;
-      g.main_q[kAlchemist] = 1.5;
+      quest::announce(g, alchemist::kTaskTold);
       rt.destroy(*this);
     }
     if (q == 1) {
       rt.play_sound("snd_click_2");
-      g.quest_helper = 1;
-      g.main_q[kRestoringPast] = 1.5;
+      quest::announce(g, restoring_past::kCureUnderWay);
       g.luxury -= kCurePrice;
       if (w) w->remove_button(rt, "o_shop3_butt");
       rt.destroy(*this);
@@ -94,12 +92,12 @@ class QuestButton : public WindowButton {
 // Back settles the diagnosis and, after the cure, shows the memories.
 void back_settles(eng::Runtime& rt, double x, double y) {
   GameState& g = G(rt);
-  if (g.main_q[kAlchemist] == 1.5) {
+  if (diagnosed(g)) {
     // The mushroom may have been found already: that quest stays done.
-    if (g.main_q[kMushrooms] == 0) g.main_q[kMushrooms] = 1;
-    g.main_q[kAlchemist] = 2;
+    if (quest::is(g, mushroom::kNotStarted)) quest::set(g, mushroom::kSeeking);
+    quest::set(g, alchemist::kDone);
   }
-  if (g.main_q[kRestoringPast] == 1.5) {
+  if (cure_brewed(g)) {
     take_every(g.inv_slot, item::kVelvetMushroom);
     rt.create("o_rest_mem_msg", x, y);
   }
@@ -137,9 +135,8 @@ class MemoryPage : public MapMessage {
       return;
     }
     GameState& g = G(rt);
-    g.main_q[kRestoringPast] = 2;
-    g.main_q[kToMiaron] = 1;
-    g.quest_helper = 1;
+    quest::set(g, restoring_past::kMemoryRestored);
+    quest::announce(g, to_miaron::kTravelling);
   }
 
  private:

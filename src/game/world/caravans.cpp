@@ -19,12 +19,6 @@ namespace {
 
 using namespace quest;
 
-// A side quest still running (1) as the caravan leaves becomes `to`.
-struct Drop {
-  int place;
-  double to;
-};
-
 struct CaravanRow {
   TriggerRow master;
   TalkRow talk;
@@ -32,17 +26,28 @@ struct CaravanRow {
   const char* back;
   ConfirmRow question;
   const char* box;
-  std::vector<Drop> drops;
+  void (*drops)(GameState& g);  // the chapter's side quests still running
   double chapter;  // the story's chapter from the journey on
   Journey journey;
 };
 
-constexpr double kDropped = 7;
-
-bool to_miaron(const GameState& g) { return g.main_q[kToMiaron] == 1; }
+bool to_miaron(const GameState& g) { return quest::is(g, quest::to_miaron::kTravelling); }
 bool no_miaron(const GameState& g) { return !to_miaron(g); }
-bool to_jungle(const GameState& g) { return g.main_q[kToIviarionia] == 1; }
+bool to_jungle(const GameState& g) { return quest::is(g, quest::to_jungle::kTravelling); }
 bool no_jungle(const GameState& g) { return !to_jungle(g); }
+
+// Erik's hunt and the Necromancer's job with its claims are dropped; the
+// wolves promised help are left under their curse.
+void first_chapter_left(GameState& g) {
+  if (quest::is(g, erik::kSeekingEquipment)) quest::set(g, erik::kDropped);
+  if (quest::is(g, wolves::kHealVirn)) quest::set(g, wolves::kVirnLeftCursed);
+  if (quest::is(g, necromancer::kHunting)) quest::set(g, necromancer::kDropped);
+  if (quest::is(g, necromancer_claim::kToClaim)) quest::set(g, necromancer_claim::kDropped);
+  if (quest::is(g, necromancer_reward::kToClaim)) quest::set(g, necromancer_reward::kDropped);
+}
+void second_chapter_left(GameState& g) {
+  if (quest::is(g, cellar::kClearing)) quest::set(g, cellar::kDropped);
+}
 
 const CaravanRow kCaravans[] = {
     {{"o_cara_master", kDoor, "o_cara_talk"},
@@ -58,21 +63,15 @@ const CaravanRow kCaravans[] = {
       "Miaron? ",
       "o_cara_yes", "o_cara_no"},
      "o_cara_questext",
-     // Erik's hunt and the Necromancer's job with its claims are dropped; the
-     // wolves promised help are left under their curse.
-     {{kErik, kDropped},
-      {kFairiesWolves, 34},
-      {kNecromancer, kDropped},
-      {kNecromancerClaim, kDropped},
-      {kNecromancerReward, kDropped}},
+     first_chapter_left,
      3,
      // Quick travel leads to the Mermaid from now on.
      {2, -1, "L_13_Miaron", 1136, 1040, "o_l13_txt"}},
     {{"o_cara_miaron", kDoor, "o_cara2_talk"},
      {"Caravan Master",
-      {{[](const GameState& g) { return g.main_q[kToIviarionia] == 0; },
+      {{[](const GameState& g) { return quest::is(g, quest::to_jungle::kNotStarted); },
         "No caravan is planned to leave these days. Come back later."},
-       {[](const GameState& g) { return g.main_q[kToIviarionia] != 0; },
+       {[](const GameState& g) { return !quest::is(g, quest::to_jungle::kNotStarted); },
         "A supply caravan goes to the border of the Iviarionia Jungle. Are you ready for the journey?"}},
       {{to_jungle, "o_cara2_qbutt", 416}, {to_jungle, "o_cara2_bbutt", 576}, {no_jungle, "o_cara2_bbutt", 512}}},
      "o_cara2_qbutt",
@@ -81,7 +80,7 @@ const CaravanRow kCaravans[] = {
       "Iviarionia Jungle?",
       "o_cara2_yes", "o_cara2_no"},
      "o_cara2_quetext",
-     {{kCellar, kDropped}},
+     second_chapter_left,
      4,
      // The border camp. Miaron cannot be reached again, so quick travel leads
      // to the camp's quartermaster rather than back to the Mermaid.
@@ -109,9 +108,8 @@ class CaravanYes : public JourneyButton {
   void tapped(eng::Runtime& rt) override {
     const CaravanRow& c = caravan();
     GameState& g = G(rt);
-    g.quest_helper = 1;
-    for (const Drop& d : c.drops)
-      if (g.side_q[d.place] == 1) g.side_q[d.place] = d.to;
+    quest::raise_quest_notice(g);
+    c.drops(g);
     for (double item : kChapterItems) take_every(g.inv_slot, item);
     g.mus_chapter = c.chapter;
   }

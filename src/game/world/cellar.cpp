@@ -16,37 +16,38 @@
 namespace game {
 namespace {
 
-using quest::kCellar;
+using quest::cellar;
 
 constexpr double kBatsToClear = 10;
 constexpr double kCounted = 100;  // the count once it has acted
 
-double cellar(const GameState& g) { return g.side_q[kCellar]; }
-bool offered(const GameState& g) { return cellar(g) == 0.5; }
+bool not_offered(const GameState& g) { return quest::is(g, cellar::kNotOffered); }
+bool offered(const GameState& g) { return quest::is(g, cellar::kTaskTold); }
+bool clearing(const GameState& g) { return quest::is(g, cellar::kClearing); }
 // The quest button stands while the cellar is still to be entered.
-bool before_cellar(const GameState& g) { return cellar(g) == 0 || offered(g) || cellar(g) == 1; }
+bool before_cellar(const GameState& g) { return not_offered(g) || offered(g) || clearing(g); }
 bool after_cellar(const GameState& g) { return !before_cellar(g); }
 // Done. A state with no page of its own (left open by the caravan) shows
 // the frame and the title alone.
-bool done(const GameState& g) { return cellar(g) == 2; }
+bool done(const GameState& g) { return quest::is(g, cellar::kRewarded); }
 
 const TriggerRow kDoorRow{"o_inn_m", kDoor, "o_inn_m_talk"};
 
 const TalkRow kTalk{
     " 'The Mermaid' Inn",
-    {{[](const GameState& g) { return cellar(g) == 0; },
+    {{not_offered,
       "Welcome to the Mermaid! We have the best rooms in the area. And if you are a sellsword looking for work, I "
       "might have something for you..."},
      {offered,
       "Last week, while cleaning the cellar, I found a crack in its northern wall. It has grown into a cave, and "
       "frightening sounds come out of it at night. Explore it and clear it out, and I will pay you well in "
       "Luxury."},
-     {[](const GameState& g) { return cellar(g) == 1; },
+     {clearing,
       "Any news from the cellar? Or do you want a room?"},
-     {[](const GameState& g) { return cellar(g) == 1.5; },
+     {[](const GameState& g) { return quest::is(g, cellar::kCleared); },
       "You cleared the giant bats out of my cellar! Thank you, friend. Here is your reward.##+10 Learning "
       "Points#+20 Luxury"},
-     {[](const GameState& g) { return cellar(g) == 1.6; },
+     {[](const GameState& g) { return quest::is(g, cellar::kClearedChestRobbed); },
       "The cellar is clear, I hear. But there is no reward for you: you already took it from my chest. No hard "
       "feelings.##+5 Learning Points"},
      {done, "Greetings, adventurer! A drink, or a clean room?"}},
@@ -64,19 +65,18 @@ class CellarButton : public WindowButton {
  public:
   void on_release(eng::Runtime& rt) override {
     GameState& g = G(rt);
-    if (cellar(g) == 0) {
-      g.quest_helper = 1;
-      g.side_q[kCellar] = 0.5;
+    if (not_offered(g)) {
+      quest::announce(g, cellar::kTaskTold);
       return;
     }
-    if (alarm_running(0) || !(offered(g) || cellar(g) == 1)) return;  // on the way down already
+    if (alarm_running(0) || !(offered(g) || clearing(g))) return;  // on the way down already
     close_window(rt);
     hold_pad(rt);  // the hero waits for the way down; the pad's centre button lies under this one
     set_alarm(0, 3);
   }
   void on_alarm(eng::Runtime& rt, int) override {
     set_out(rt, kIntoCellar);
-    G(rt).side_q[kCellar] = 1;
+    quest::set(G(rt), cellar::kClearing);
     rt.destroy(*this);
   }
   // Red "Quest" before the offer, teal "Enter#Cellar" after it.
@@ -84,8 +84,8 @@ class CellarButton : public WindowButton {
     if (view.index != 0) return;
     if (sprite >= 0) rt.draw_sprite(sprite, 0, x, y);
     const GameState& g = G(rt);
-    const char* text = cellar(g) == 0 ? "Quest" : (offered(g) || cellar(g) == 1) ? "Enter#Cellar" : "";
-    draw_centred(rt, "font_msg_2", x, y, text, cellar(g) == 0 ? kRed : kTeal);
+    const char* text = not_offered(g) ? "Quest" : (offered(g) || clearing(g)) ? "Enter#Cellar" : "";
+    draw_centred(rt, "font_msg_2", x, y, text, not_offered(g) ? kRed : kTeal);
   }
 };
 
@@ -101,8 +101,8 @@ class BatCounter : public eng::Instance {
   }
   void on_alarm(eng::Runtime& rt, int) override {
     GameState& g = G(rt);
-    g.side_q[kCellar] = g.side5_helper == 0 ? 1.5 : 1.6;
-    g.quest_helper = 1;
+    if (g.side5_helper == 0) quest::announce(g, cellar::kCleared);
+    else quest::announce(g, cellar::kClearedChestRobbed);
     rt.destroy(*this);
   }
 };
@@ -138,7 +138,7 @@ class TheftYes : public ConfirmButton {
     rt.destroy_all("o_inn_cquest");
     g.chest_special = 1;
     g.side5_helper = 1;
-    if (cellar(g) == 1.5) g.side_q[kCellar] = 1.6;
+    if (quest::is(g, cellar::kCleared)) quest::set(g, cellar::kClearedChestRobbed);
     // The chest's tap raised the pulse: spent, it must not reopen the new
     // source when the hero is back from the loot room.
     g.cyrcle_checking = 0;

@@ -50,12 +50,11 @@ const CircleRow kFirst{{"o_fairy_cyrcle", kCircle, "o_fairy_quest"},
                        [](const GameState&) -> const char* { return "o_fairy_talk1"; }};
 
 const char* second_talk(const GameState& g) {
-  const double q = g.side_q[kFairiesWolves];
-  if (q == 0) return "o_fairy2_talk1";
-  if (q == 2) return "o_fairy2_talk_best";
-  if (q == 31 || q == 32) return "o_fairy2_talk5";
-  if (q == 33) return "o_fairy2_talk_fb1";
-  if (q == 34) return "o_fairy_2_talk_fb2";
+  if (quest::is(g, wolves::kNotStarted)) return "o_fairy2_talk1";
+  if (quest::is(g, wolves::kVirnSaved)) return "o_fairy2_talk_best";
+  if (quest::is(g, wolves::kPower) || quest::is(g, wolves::kRiches)) return "o_fairy2_talk5";
+  if (quest::is(g, wolves::kVirnKilled)) return "o_fairy2_talk_fb1";
+  if (quest::is(g, wolves::kVirnLeftCursed)) return "o_fairy_2_talk_fb2";
   return nullptr;
 }
 const CircleRow kSecond{{"o_fairy_cyrcle_2", kCircle, "o_fairy_quest_2"},
@@ -153,7 +152,7 @@ const std::string kRichesGiven = with_gain(kGone, "+ 40 Luxury");
 void click(eng::Runtime& rt, double, double) { rt.play_sound("snd_click_2"); }
 void riches_chosen(eng::Runtime& rt, double x, double y) {
   click(rt, x, y);
-  G(rt).side_q[kFairiesWolves] = 32;
+  quest::set(G(rt), wolves::kRiches);
 }
 
 PagedRow talk(std::vector<const char*> titles, std::vector<const char*> pages) {
@@ -178,14 +177,14 @@ PagedRow answer(std::vector<const char*> titles, std::vector<const char*> pages,
   return r;
 }
 
-// What a talk gives as it ends: learning points and luxury, a state, the
-// notice, the Fairy Scroll, or the beast; the song of the circle (or, where
-// the fairies say so, every sound) stopped.
+// What a talk gives as it ends: learning points and luxury, a quest state
+// (with or without the notice), the Fairy Scroll, or the beast; the song of
+// the circle (or, where the fairies say so, every sound) stopped.
+void no_state(GameState&) {}  // the choice wrote it
 struct Gift {
   double lp = 0, luxury = 0;
-  int place = -1;    // in side_q; -1: none (the choice wrote it)
-  double state = 0;  // written there
-  bool notice = false, scroll = false, beast = false;
+  void (*state)(GameState& g) = no_state;
+  bool scroll = false, beast = false;
   bool hush = true;  // every sound stopped, rather than the circle's song
 };
 
@@ -198,8 +197,7 @@ void give(eng::Runtime& rt, double, double) {
   GameState& g = G(rt);
   g.lp += gift.lp;
   g.luxury += gift.luxury;
-  if (gift.place >= 0) g.side_q[static_cast<size_t>(gift.place)] = gift.state;
-  if (gift.notice) g.quest_helper = 1;
+  gift.state(g);
   // Always room: the crystal's place was just emptied, and nothing fills
   // the inventory while the world is stopped.
   if (gift.scroll) add_item(g.inv_slot, item::kFairyScroll);
@@ -209,16 +207,26 @@ void give(eng::Runtime& rt, double, double) {
 }
 
 // The first circle's choice is kept in the wolves' quest.
-constexpr Gift kPowerGift{.lp = 25, .place = kFairiesWolves, .state = 31};
-constexpr Gift kRichesGift{.luxury = 40};  // 32 from the choice on
-constexpr Gift kScrollGift{.place = kFairiesWolves, .state = 1, .notice = true, .scroll = true};
+constexpr Gift kPowerGift{.lp = 25, .state = [](GameState& g) { quest::set(g, wolves::kPower); }};
+constexpr Gift kRichesGift{.luxury = 40};  // riches from the choice on
+constexpr Gift kScrollGift{.state = [](GameState& g) { quest::announce(g, wolves::kHealVirn); }, .scroll = true};
 // The second circle's outcome in its own.
-constexpr Gift kPowerGift2{.lp = 25, .place = kFairies2, .state = 101};
-constexpr Gift kRichesGift2{.luxury = 40, .place = kFairies2, .state = 102};
-constexpr Gift kSaviourGift{.lp = 15, .luxury = 30, .place = kFairies2, .state = 2, .notice = true, .hush = false};
-constexpr Gift kKnownGift{.lp = 5, .luxury = 10, .place = kFairies2, .state = 50, .notice = true, .hush = false};
-constexpr Gift kKillerBeast{.place = kFairies2, .state = 3, .beast = true, .hush = false};
-constexpr Gift kLiarBeast{.place = kFairies2, .state = 4, .beast = true, .hush = false};
+constexpr Gift kPowerGift2{.lp = 25, .state = [](GameState& g) { quest::set(g, second_circle::kPower); }};
+constexpr Gift kRichesGift2{.luxury = 40, .state = [](GameState& g) { quest::set(g, second_circle::kRiches); }};
+constexpr Gift kSaviourGift{.lp = 15,
+                            .luxury = 30,
+                            .state = [](GameState& g) { quest::announce(g, second_circle::kSaviourHonoured); },
+                            .hush = false};
+constexpr Gift kKnownGift{.lp = 5,
+                          .luxury = 10,
+                          .state = [](GameState& g) { quest::announce(g, second_circle::kCrystalSong); },
+                          .hush = false};
+constexpr Gift kKillerBeast{.state = [](GameState& g) { quest::set(g, second_circle::kBeastAfterKiller); },
+                            .beast = true,
+                            .hush = false};
+constexpr Gift kLiarBeast{.state = [](GameState& g) { quest::set(g, second_circle::kBeastAfterLiar); },
+                          .beast = true,
+                          .hush = false};
 
 const PagedRow kFirstTalk = [] {
   PagedRow r = opening({kBlueFairy, kRedFairy, kGreenFairy}, {kGreeting, kWhatDoYouWant, kWhatDoYouSeek});

@@ -66,17 +66,15 @@ class RestMessage : public MapMessage {
 }  // namespace
 
 void cellar_settlement(GameState& g) {
-  double& q = g.side_q[quest::kCellar];
-  if (q == 0.5) q = 1;
-  if (q == 1.5) {
-    q = 2;
-    g.quest_helper = 1;
+  using quest::cellar;
+  if (quest::is(g, cellar::kTaskTold)) quest::set(g, cellar::kClearing);
+  if (quest::is(g, cellar::kCleared)) {
+    quest::announce(g, cellar::kRewarded);
     g.luxury += 20;
     g.lp += 10;
   }
-  if (q == 1.6) {
-    q = 2;
-    g.quest_helper = 1;
+  if (quest::is(g, cellar::kClearedChestRobbed)) {
+    quest::announce(g, cellar::kRewarded);
     g.lp += 5;
   }
 }

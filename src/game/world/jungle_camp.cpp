@@ -12,9 +12,7 @@
 namespace game {
 namespace {
 
-using quest::kEnemysTrail;
-
-bool briefed(const GameState& g) { return g.main_q[kEnemysTrail] != 0; }
+bool briefed(const GameState& g) { return !quest::is(g, quest::trail::kNotStarted); }
 bool not_briefed(const GameState& g) { return !briefed(g); }
 
 const TriggerRow kQuartermaster{"o_jungle_inn", kTalkerClick, "o_jungle_inn_talk", "spr_npc_v6", true};

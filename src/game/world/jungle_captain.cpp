@@ -16,31 +16,31 @@ namespace {
 
 using namespace quest;
 
-// The briefing's steps, which exist only while the window is open.
-constexpr double kGreeted = 0.5, kWhereSheHides = 0.6, kCampBacksHim = 0.7;
-
-double trail(const GameState& g) { return g.main_q[kEnemysTrail]; }
-bool newcomer(const GameState& g) { return g.main_q[kToIviarionia] == 1; }
-bool slaver_dead(const GameState& g) { return g.main_q[kChaosLair] == 2; }
+bool newcomer(const GameState& g) { return quest::is(g, to_jungle::kTravelling); }
+bool slaver_dead(const GameState& g) { return quest::is(g, chaos_lair::kSlaverKilled); }
 // Back from the jungle: on the trail, in the lair with her still alive, or
 // with her dead.
-bool returning(const GameState& g) { return trail(g) == 1 || trail(g) == 2 || slaver_dead(g); }
+bool returning(const GameState& g) {
+  return quest::is(g, trail::kFindHideout) || quest::is(g, trail::kHideoutFound) || slaver_dead(g);
+}
 
 constexpr LargeLayout kBriefingPage{162, 170, false, 162, 305};
 
 const TriggerRow kCaptain{"o_npc_gcap_jungle", kTalkerClick, "o_gcap_jungle_talk", "spr_gcap_2", true};
+// The briefing's three pages follow the trail's steps, which exist only
+// while the window is open.
 const TalkRow kCaptainTalk{
     "Captain Vellios",
     {{newcomer, "Another one from the last caravan. Tell me, stranger: what brings you to this cursed ground?"},
-     {[](const GameState& g) { return trail(g) == kGreeted; },
+     {[](const GameState& g) { return quest::is(g, trail::kGreeted); },
       "So you are the sellsword the captain of Miaron's guardhouse wrote to me about. I am Vellios, commander of "
       "this camp and keeper of the border. I know why you are here: you seek the slaver.",
       nullptr, &kBriefingPage},
-     {[](const GameState& g) { return trail(g) == kWhereSheHides; },
+     {[](const GameState& g) { return quest::is(g, trail::kWhereSheHides); },
       "She hides deep in the jungle. I will not risk my men in there, but the border is watched day and night, "
       "and we know this much: her lair lies in the northern part.",
       nullptr, &kBriefingPage},
-     {[](const GameState& g) { return trail(g) == kCampBacksHim; },
+     {[](const GameState& g) { return quest::is(g, trail::kCampBacksHim); },
       "The camp is behind you. The quartermaster will sell you supplies and a tent to rest in, for Luxury. Good "
       "luck out there.",
       nullptr, &kBriefingPage},
@@ -82,28 +82,27 @@ class BriefingButton : public CaptionButton<StepRow> {
     switch (row().step) {
       case Step::Quest:
         if (w) w->remove_button(rt, "o_m10_bk");
-        if (g.main_q[kChaosLair] == 2) {
+        if (slaver_dead(g)) {
           // Stays, stopped under the question, whose answers deal with it.
           open_confirm(rt, "o_ending_quest", *this);
           return;
         }
-        g.quest_helper = 1;
-        g.main_q[kToIviarionia] = 2;
-        g.main_q[kEnemysTrail] = kGreeted;
+        quest::set(g, to_jungle::kCampReached);
+        quest::announce(g, trail::kGreeted);
         replace_by(rt, w, "o_m10_c1");
         return;
       case Step::FirstContinue:
-        g.main_q[kEnemysTrail] = kWhereSheHides;
+        quest::set(g, trail::kWhereSheHides);
         replace_by(rt, w, "o_m10_c2");
         return;
       case Step::SecondContinue:
-        g.main_q[kEnemysTrail] = kCampBacksHim;
+        quest::set(g, trail::kCampBacksHim);
         replace_by(rt, w, "o_m10_bk");
         return;
       case Step::Back:
         close_window(rt);
-        if (g.main_q[kEnemysTrail] == kCampBacksHim) {
-          g.main_q[kEnemysTrail] = 1;
+        if (quest::is(g, trail::kCampBacksHim)) {
+          quest::set(g, trail::kFindHideout);
           rt.destroy_all("o_guard_jungle_3");  // the way deeper is open
         }
         rt.destroy(*this);

@@ -64,9 +64,8 @@ class EndingYes : public ConfirmButton {
 
 void jungle_lair_setup(eng::Runtime& rt) {
   GameState& g = G(rt);
-  g.main_q[quest::kEnemysTrail] = 2;
-  g.main_q[quest::kChaosLair] = 1;
-  g.quest_helper = 1;
+  quest::set(g, quest::trail::kHideoutFound);
+  quest::announce(g, quest::chaos_lair::kFindSlaver);
 }
 
 }  // namespace

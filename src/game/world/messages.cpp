@@ -30,7 +30,7 @@ struct MessageRow {
 // The sign post by the town door gives way to the short one once the
 // Necromancer of the Shimal guardhouse is dealt with.
 void sign_gives_way(eng::Runtime& rt, MapTrigger& sign) {
-  if (G(rt).side_q[quest::kNecromancer] != 2) return;
+  if (!quest::is(G(rt), quest::necromancer::kRewarded)) return;
   rt.create("o_sign_21", sign.x, sign.y);
   rt.destroy(sign);
 }
@@ -38,21 +38,20 @@ void sign_gives_way(eng::Runtime& rt, MapTrigger& sign) {
 // The guard on the ridge leaves once the Grayscales bounty is taken (or
 // their leader beaten); a new copy leaves before it is ever drawn.
 void guard_leaves(eng::Runtime& rt, MapTrigger& guard) {
-  if (G(rt).side_q[quest::kGrayscales] > 0) rt.destroy(guard);
+  if (quest::grayscales::offered(G(rt))) rt.destroy(guard);
 }
 
 // Reading a scroll on a chaos altar starts the Chaos Demon's quest, once.
 void altar_scroll_read(eng::Runtime& rt, double, double) {
   GameState& g = G(rt);
-  if (g.side_q[quest::kChaosDemon] != 0) return;
-  g.side_q[quest::kChaosDemon] = 1;
-  g.quest_helper = 1;
+  if (!quest::is(g, quest::chaos_demon::kNotStarted)) return;
+  quest::announce(g, quest::chaos_demon::kStopSummoning);
 }
 
 // The first Shimalian guard follows the first main quests.
-bool gates_closed(const GameState& g) { return g.main_q[quest::kSeekingAnswers] == 1; }
-bool spider_hunt(const GameState& g) { return g.main_q[quest::kSpiderThreat] == 1; }
-bool spiders_reported(const GameState& g) { return g.main_q[quest::kSpiderReport] == 2; }
+bool gates_closed(const GameState& g) { return quest::is(g, quest::seeking_answers::kLookingForTown); }
+bool spider_hunt(const GameState& g) { return quest::is(g, quest::spiders::kHunting); }
+bool spiders_reported(const GameState& g) { return quest::is(g, quest::spider_report::kReported); }
 // Between the Spider Queen's end and the report: none of the three.
 bool report_due(const GameState& g) { return !gates_closed(g) && !spider_hunt(g) && !spiders_reported(g); }
 

@@ -5,7 +5,6 @@
 // Back with what it settles.
 #include "game/world/quest_givers.hpp"
 
-#include <utility>
 #include <vector>
 
 #include "game/core/map_picture.hpp"
@@ -42,33 +41,31 @@ constexpr Caption kTealCaption(const char* text, const char* font = "font_msg_2"
 
 // --- The Guard Captain ---------------------------------------------------------------------
 
-bool captain_has_quest(const GameState& g) { return g.main_q[kSeekingAnswers] == 1; }
+bool captain_has_quest(const GameState& g) { return quest::is(g, seeking_answers::kLookingForTown); }
 
 void spider_quest_taken(eng::Runtime& rt, ActionButton&) {
   GameState& g = G(rt);
-  g.quest_helper = 1;
-  g.main_q[kSeekingAnswers] = 2;
-  g.main_q[kSpiderThreat] = 0.5;
+  quest::set(g, seeking_answers::kCaptainMet);
+  quest::announce(g, spiders::kTaskTold);
 }
 
 // The way north opens with the hunt; the gates open once it is reported, and
 // how it ended is kept for good.
 void captain_settles(eng::Runtime& rt, double, double) {
   GameState& g = G(rt);
-  if (g.main_q[kSpiderThreat] == 0.5) {
-    g.main_q[kSpiderThreat] = 1;
+  if (quest::is(g, spiders::kTaskTold)) {
+    quest::set(g, spiders::kHunting);
     rt.destroy_all("o_npc_guard_sp");
   }
-  if (g.main_q[kSpiderReport] == 1) {
-    g.main_q[kSpiderReport] = 2;
-    g.main_q[kAlchemist] = 1;
-    g.quest_helper = 1;
+  if (quest::is(g, spider_report::kDue)) {
+    quest::set(g, spider_report::kReported);
+    quest::announce(g, alchemist::kSeeking);
     rt.destroy_all("o_gates_mq3");
   }
-  const double hunt = g.main_q[kSpiderThreat];
-  if (hunt == 2) g.help_spider = 1;  // the queen slain
-  if (hunt == 3) g.help_spider = 2;  // her spell broken
-  if (hunt == 2 || hunt == 3) g.main_q[kSpiderThreat] = 5;
+  const bool slain = quest::is(g, spiders::kQueenKilled), broken = quest::is(g, spiders::kSpellBroken);
+  if (slain) g.help_spider = 1;
+  if (broken) g.help_spider = 2;
+  if (slain || broken) quest::set(g, spiders::kReported);
 }
 
 GiverRow guard_captain() {
@@ -78,18 +75,18 @@ GiverRow guard_captain() {
        {{captain_has_quest,
          "Greetings, traveller. You come in troubled times: ratman slavers roam the woods, and now giant spiders "
          "as well. The city gates stay closed until the area is safe again."},
-        {[](const GameState& g) { return g.main_q[kSpiderThreat] == 0.5; },
+        {[](const GameState& g) { return quest::is(g, spiders::kTaskTold); },
          "My guards have their hands full with the ratmen. The spiders nest in the Spider Cave, in the northern part "
          "of the wood. Kill their Queen and the beasts will leave. If you find another way to end this, it is "
          "welcome too."},
-        {[](const GameState& g) { return g.main_q[kSpiderThreat] == 1; },
+        {[](const GameState& g) { return quest::is(g, spiders::kHunting); },
          "How goes the spider hunt? The gates stay closed until the threat is over."},
-        {[](const GameState& g) { return g.main_q[kSpiderThreat] == 2; },
+        {[](const GameState& g) { return quest::is(g, spiders::kQueenKilled); },
          "The beast is dead? Well done, stranger! The gates are open for you. Welcome to Shimal!"},
-        {[](const GameState& g) { return g.main_q[kSpiderThreat] == 3; },
+        {[](const GameState& g) { return quest::is(g, spiders::kSpellBroken); },
          "The ratmen drove the Spider Queen mad with enchanted crystals? Incredible... The spiders have gone back "
          "into their caves. The gates are open for you. Welcome to Shimal!"},
-        {[](const GameState& g) { return g.main_q[kSpiderThreat] == 5; },
+        {[](const GameState& g) { return quest::is(g, spiders::kReported); },
          "Good to see you again, friend. The gates stay open: the town is yours to visit."}},
        {{captain_has_quest, "o_dlg_mq1_qbutt", 416}, {nullptr, "o_dlg_mq1_backbutt", 512}},
        kFrameAlways},
@@ -100,37 +97,36 @@ GiverRow guard_captain() {
 
 // --- Erik the Hunter -----------------------------------------------------------------------
 
-bool erik_is(const GameState& g, double v) { return g.side_q[kErik] == v; }
-bool erik_not_asked(const GameState& g) { return erik_is(g, 0); }
+bool erik_not_asked(const GameState& g) { return quest::is(g, erik::kNotAsked); }
 // The equipment comes back by itself as his window opens.
-bool equipment_due(const GameState& g) { return erik_is(g, 1) && carries(g.inv_slot, item::kHuntersEquipment); }
+bool equipment_due(const GameState& g) {
+  return quest::is(g, erik::kSeekingEquipment) && carries(g.inv_slot, item::kHuntersEquipment);
+}
 
 void equipment_handed_over(eng::Runtime& rt) {
   GameState& g = G(rt);
   if (!equipment_due(g)) return;
   take_every(g.inv_slot, item::kHuntersEquipment);
-  g.quest_helper = 1;
-  g.side_q[kErik] = 1.5;
+  quest::announce(g, erik::kEquipmentHandedOver);
 }
 
 void erik_quest_taken(eng::Runtime& rt, ActionButton&) {
   GameState& g = G(rt);
-  g.side_q[kErik] = 0.5;
-  g.quest_helper = 1;
+  quest::announce(g, erik::kTaskTold);
 }
 // No luxury changes hands here: Back pays the difference.
-void camp_luxury_given(eng::Runtime& rt, ActionButton&) { G(rt).side_q[kErik] = 1.8; }
+void camp_luxury_given(eng::Runtime& rt, ActionButton&) { quest::set(G(rt), erik::kCampLuxuryHandedOver); }
 
 void erik_settles(eng::Runtime& rt, double, double) {
   GameState& g = G(rt);
-  if (erik_is(g, 0.5)) g.side_q[kErik] = 1;
-  if (erik_is(g, 1.5)) {
-    g.side_q[kErik] = 2;
+  if (quest::is(g, erik::kTaskTold)) quest::set(g, erik::kSeekingEquipment);
+  if (quest::is(g, erik::kEquipmentHandedOver)) {
+    quest::set(g, erik::kDone);
     g.luxury += 10;
     g.lp += 5;
   }
-  if (erik_is(g, 1.8)) {
-    g.side_q[kErik] = 2.5;
+  if (quest::is(g, erik::kCampLuxuryHandedOver)) {
+    quest::set(g, erik::kDoneLuxuryReturned);
     g.luxury += 2;
     g.lp += 10;
   }
@@ -143,20 +139,22 @@ GiverRow erik() {
        {{erik_not_asked,
          "Hello there. Troubled times, aren't they? You look like an adventurer... Are you? I could use someone "
          "like you."},
-        {[](const GameState& g) { return erik_is(g, 0.5); },
+        {[](const GameState& g) { return quest::is(g, erik::kTaskTold); },
          "The woods are full of giant spiders. I fled from my hunting ground in the eastern woods and left all my "
          "equipment there. Now I camp here, near the guardhouse. I am no fighter... Bring my equipment back and I "
          "will reward you."},
-        {[](const GameState& g) { return erik_is(g, 1); },
+        {[](const GameState& g) { return quest::is(g, erik::kSeekingEquipment); },
          "My old camp lay to the east and north, deep in the woods. Please bring my equipment back."},
-        {[](const GameState& g) { return erik_is(g, 1.5); },
+        {[](const GameState& g) { return quest::is(g, erik::kEquipmentHandedOver); },
          "My equipment! Thank you, friend. Here is your reward, as promised.##+ 10 Luxury#+5 Learning Points"},
-        {[](const GameState& g) { return erik_is(g, 1.8); },
+        {[](const GameState& g) { return quest::is(g, erik::kCampLuxuryHandedOver); },
          "You bring back the luxury from my camp as well? Such honesty is rare these days. Thank you!##-8 "
          "Luxury#+5 Learning Points"},
         // Also once the caravan has left with the quest still open.
-        {[](const GameState& g) { return erik_is(g, 2) || erik_is(g, 7); }, "Good to see you alive, friend!"},
-        {[](const GameState& g) { return erik_is(g, 2.5); }, "It is an honour to see you again, friend!"}},
+        {[](const GameState& g) { return quest::is(g, erik::kDone) || quest::is(g, erik::kDropped); },
+         "Good to see you alive, friend!"},
+        {[](const GameState& g) { return quest::is(g, erik::kDoneLuxuryReturned); },
+         "It is an honour to see you again, friend!"}},
        {{erik_not_asked, "o_dlg_hunter1_qbutt", 416},
         {nullptr, "o_dlg_hunter1_bbutt", 512},
         {equipment_due, "o_dlg_hunter1_gbutt", 416}},
@@ -170,27 +168,30 @@ GiverRow erik() {
 
 // --- The captain of Shimal's guardhouse ----------------------------------------------------
 
-bool necro_is(const GameState& g, double v) { return g.side_q[kNecromancer] == v; }
-bool necro_not_offered(const GameState& g) { return necro_is(g, 0); }
+bool necro_not_offered(const GameState& g) { return quest::is(g, necromancer::kNotOffered); }
 
 void necro_quest_taken(eng::Runtime& rt, ActionButton&) {
   GameState& g = G(rt);
-  g.side_q[kNecromancer] = 0.5;
-  g.quest_helper = 1;
+  quest::announce(g, necromancer::kBountyTold);
 }
 
 // The bounty is the same whether the job was taken before the kill or not;
 // the claim the victory opened is closed.
+void necro_rewarded(GameState& g) {
+  quest::announce(g, necromancer::kRewarded);
+  g.luxury += 50;
+  g.lp += 15;
+}
+
 void necro_settles(eng::Runtime& rt, double, double) {
   GameState& g = G(rt);
-  if (necro_is(g, 0.5)) g.side_q[kNecromancer] = 1;
-  for (auto [killed, claim] : {std::pair{1.7, kNecromancerClaim}, std::pair{1.8, kNecromancerReward}}) {
-    if (!necro_is(g, killed)) continue;
-    g.side_q[kNecromancer] = 2;
-    g.quest_helper = 1;
-    g.side_q[claim] = 0;
-    g.luxury += 50;
-    g.lp += 15;
+  if (quest::is(g, necromancer::kBountyTold)) quest::set(g, necromancer::kHunting);
+  if (quest::is(g, necromancer::kKilledOnBounty)) {
+    necro_rewarded(g);
+    quest::set(g, necromancer_claim::kNothingToClaim);
+  } else if (quest::is(g, necromancer::kKilledUnasked)) {
+    necro_rewarded(g);
+    quest::set(g, necromancer_reward::kNothingToClaim);
   }
 }
 
@@ -201,20 +202,20 @@ GiverRow shimal_guardhouse() {
        {{necro_not_offered,
          "Ratmen, spiders, wolves, and now the undead... I have heard how you ended the spider threat. I have paid "
          "work for someone like you."},
-        {[](const GameState& g) { return necro_is(g, 0.5); },
+        {[](const GameState& g) { return quest::is(g, necromancer::kBountyTold); },
          "Undead have suddenly appeared in the western parts of the woods, so a Necromancer must be near. Kill him "
          "and come back to claim the bounty."},
-        {[](const GameState& g) { return necro_is(g, 1); },
+        {[](const GameState& g) { return quest::is(g, necromancer::kHunting); },
          "The Necromancer still lives. The undead are found in the south-western corner of the Western Shimalian "
          "Forest."},
-        {[](const GameState& g) { return necro_is(g, 1.7); },
+        {[](const GameState& g) { return quest::is(g, necromancer::kKilledOnBounty); },
          "My scouts report that the undead activity has stopped. The guardhouse thanks you!##+50 Luxury#+15 "
          "Learning Points"},
-        {[](const GameState& g) { return necro_is(g, 1.8); },
+        {[](const GameState& g) { return quest::is(g, necromancer::kKilledUnasked); },
          "The Necromancer is dead? Nobody asked you, and yet you did it! I am surprised, and glad. Here is the "
          "bounty.##+50 Luxury#+15 Learning Points"},
         // Also once the caravan has left with the job still open.
-        {[](const GameState& g) { return necro_is(g, 2) || necro_is(g, 7); },
+        {[](const GameState& g) { return quest::is(g, necromancer::kRewarded) || quest::is(g, necromancer::kDropped); },
          "Everything is under control here. Stay in town as long as you wish."}},
        {{necro_not_offered, "o_gh_sq2_qbutt", 416}, {nullptr, "o_gh_sq2_bbutt", 512}},
        kFrameAlways},
@@ -225,24 +226,28 @@ GiverRow shimal_guardhouse() {
 
 // --- The captain of Miaron's harbour guardhouse --------------------------------------------
 
-bool bounty_phase(const GameState& g) { return g.main_q[kGainingAllies] > 0 && g.main_q[kGainingAllies] < 2; }
-bool claim_paid(const GameState& g, int claim) { return g.side_q[claim] == 1.5 || g.side_q[claim] == 2; }
-bool allies_not_asked(const GameState& g) { return g.main_q[kGainingAllies] == 0; }
-bool vipers_open(const GameState& g) { return g.side_q[kBountyVipers] == 0; }
-bool grayscales_open(const GameState& g) { return g.side_q[kGrayscales] == 0; }
+bool bounty_phase(const GameState& g) { return allies::bounties_on_offer(g); }
+bool allies_not_asked(const GameState& g) { return quest::is(g, allies::kNotStarted); }
+bool vipers_open(const GameState& g) { return quest::is(g, vipers::kNotOffered); }
+bool grayscales_open(const GameState& g) { return quest::is(g, grayscales::kNotOffered); }
+bool vipers_to_claim(const GameState& g) { return quest::is(g, vipers_claim::kToClaim); }
+bool grayscales_to_claim(const GameState& g) { return quest::is(g, grayscales_claim::kToClaim); }
+bool vipers_paid(const GameState& g) { return quest::is(g, vipers_claim::kPaid) || quest::is(g, vipers_claim::kDone); }
+bool grayscales_paid(const GameState& g) {
+  return quest::is(g, grayscales_claim::kPaid) || quest::is(g, grayscales_claim::kDone);
+}
 
 // What the window showed before a bounty was taken is settled by the next.
 void settle_shown(GameState& g) {
-  if (g.main_q[kGainingAllies] == 0.5) g.main_q[kGainingAllies] = 1;
-  if (g.side_q[kBountyVipers] == 0.5) g.side_q[kBountyVipers] = 1;
-  if (g.side_q[kGrayscales] == 0.5) g.side_q[kGrayscales] = 1;
+  if (quest::is(g, allies::kCaptainRefuses)) quest::set(g, allies::kEarningTrust);
+  if (quest::is(g, vipers::kBountyTold)) quest::set(g, vipers::kHunting);
+  if (quest::is(g, grayscales::kBountyTold)) quest::set(g, grayscales::kHunting);
 }
 
 void allies_asked(eng::Runtime& rt, ActionButton&) {
   GameState& g = G(rt);
-  g.quest_helper = 1;
-  g.main_q[kToMiaron] = 2;
-  g.main_q[kGainingAllies] = 0.5;
+  quest::set(g, to_miaron::kAsked);
+  quest::announce(g, allies::kCaptainRefuses);
 }
 // Both bounties follow, whatever their states (one already taken does nothing).
 void bounties_offered(eng::Runtime& rt, ActionButton& b) {
@@ -250,48 +255,59 @@ void bounties_offered(eng::Runtime& rt, ActionButton& b) {
   b.add_beside(rt, "o_gh_m_sq2", 496);
 }
 
-template <int kHunt>
-void bounty_taken(eng::Runtime& rt, ActionButton&) {
+void vipers_taken(eng::Runtime& rt, ActionButton&) {
   GameState& g = G(rt);
-  g.quest_helper = 1;
   settle_shown(g);
-  g.side_q[kHunt] = 0.5;
+  quest::announce(g, vipers::kBountyTold);
+}
+void grayscales_taken(eng::Runtime& rt, ActionButton&) {
+  GameState& g = G(rt);
+  settle_shown(g);
+  quest::announce(g, grayscales::kBountyTold);
 }
 
 // A claim pays once: its button goes with the tap. With the other claim paid
-// too, the next quest is offered in the first button's place.
-template <int kClaim, int kOther, int kLuxury, int kLp>
+// too, that one is done and the next quest is offered in the first button's
+// place.
+struct ClaimRow {
+  double luxury, lp;
+  void (*paid)(GameState& g);
+  bool (*other_paid)(const GameState& g);
+  void (*other_done)(GameState& g);
+};
+
+template <const ClaimRow& kClaim>
 void claim_paid_out(eng::Runtime& rt, ActionButton& b) {
   GameState& g = G(rt);
-  g.luxury += kLuxury;
-  g.lp += kLp;
-  g.quest_helper = 1;
-  g.side_q[kClaim] = 1.5;
-  if (claim_paid(g, kOther)) {
-    g.side_q[kOther] = 2;
+  g.luxury += kClaim.luxury;
+  g.lp += kClaim.lp;
+  kClaim.paid(g);
+  if (kClaim.other_paid(g)) {
+    kClaim.other_done(g);
     b.add_beside(rt, "o_gh_m_qbutt_2", 416);
   }
 }
 
+constexpr ClaimRow kVipersBounty{35, 10, [](GameState& g) { quest::announce(g, vipers_claim::kPaid); },
+                                 grayscales_paid, [](GameState& g) { quest::set(g, grayscales_claim::kDone); }};
+constexpr ClaimRow kGrayscalesBounty{50, 15, [](GameState& g) { quest::announce(g, grayscales_claim::kPaid); },
+                                     vipers_paid, [](GameState& g) { quest::set(g, vipers_claim::kDone); }};
+
 void jungle_asked(eng::Runtime& rt, ActionButton&) {
   GameState& g = G(rt);
-  g.quest_helper = 1;
-  g.side_q[kVipersClaim] = 2;
-  g.side_q[kGrayscalesClaim] = 2;
-  g.main_q[kGainingAllies] = 2;
-  g.main_q[kToIviarionia] = 0.5;
+  quest::set(g, vipers_claim::kDone);
+  quest::set(g, grayscales_claim::kDone);
+  quest::set(g, allies::kTrustGained);
+  quest::announce(g, to_jungle::kSlaverStoryTold);
 }
 void nothing_more(eng::Runtime&, ActionButton&) {}
 
 void harbour_settles(eng::Runtime& rt, double, double) {
   GameState& g = G(rt);
   settle_shown(g);
-  if (g.side_q[kGrayscalesClaim] == 1.5) g.side_q[kGrayscalesClaim] = 2;
-  if (g.side_q[kVipersClaim] == 1.5) g.side_q[kVipersClaim] = 2;
-  if (g.main_q[kToIviarionia] == 0.5) {
-    g.main_q[kToIviarionia] = 1;
-    g.quest_helper = 1;
-  }
+  if (quest::is(g, grayscales_claim::kPaid)) quest::set(g, grayscales_claim::kDone);
+  if (quest::is(g, vipers_claim::kPaid)) quest::set(g, vipers_claim::kDone);
+  if (quest::is(g, to_jungle::kSlaverStoryTold)) quest::announce(g, to_jungle::kTravelling);
 }
 
 const LargeLayout kLowerTalkPage{162, 175, false, 162};
@@ -300,55 +316,57 @@ GiverRow harbour_guardhouse() {
   return GiverRow{
       {"o_gh_m", kDoor, "o_gh_m_talk"},
       {" 'Miaron's Guardhouse Captain",
-       {{[](const GameState& g) { return g.main_q[kGainingAllies] == 0 && g.main_q[kToIviarionia] == 0; },
+       {{[](const GameState& g) { return allies_not_asked(g) && quest::is(g, to_jungle::kNotStarted); },
          "Welcome to the guardhouse of the merchant quarter, traveller. I am Captain Harvel, and I keep the peace "
          "in this part of Miaron."},
-        {[](const GameState& g) { return g.main_q[kGainingAllies] == 0.5; },
+        {[](const GameState& g) { return quest::is(g, allies::kCaptainRefuses); },
          "Ealeth, the elf? I will not speak of her with a stranger. If you want my trust, earn it: the guard has "
          "bounties on offer."},
-        {[](const GameState& g) { return g.side_q[kBountyVipers] == 0.5; },
+        {[](const GameState& g) { return quest::is(g, vipers::kBountyTold); },
          "The first bounty: the leader of the Vipers, a band of robbers. He lairs deep in the south of the western "
          "forest. Bring him down."},
-        {[](const GameState& g) { return g.side_q[kGrayscales] == 0.5; },
+        {[](const GameState& g) { return quest::is(g, grayscales::kBountyTold); },
          "The second bounty: Isam Othiz, leader of the Grayscales. His chaos-touched lizardmen raid our southern "
          "border. End him.",
          nullptr, &kLowerTalkPage},
         {[](const GameState& g) {
-           return g.main_q[kGainingAllies] == 1 && g.side_q[kBountyVipers] != 0.5 && g.side_q[kGrayscales] != 0.5 &&
-                  g.side_q[kVipersClaim] != 1.5 && g.side_q[kGrayscalesClaim] != 1.5;
+           return quest::is(g, allies::kEarningTrust) && !quest::is(g, vipers::kBountyTold) &&
+                  !quest::is(g, grayscales::kBountyTold) && !quest::is(g, vipers_claim::kPaid) &&
+                  !quest::is(g, grayscales_claim::kPaid);
          },
          "Back again? Are you here for the bounties?"},
-        {[](const GameState& g) { return g.side_q[kVipersClaim] == 1.5; },
+        {[](const GameState& g) { return quest::is(g, vipers_claim::kPaid); },
          "The Viper Leader is dead! The roads of the western forest are safe again. Well done.##+35 Luxury#+10 "
          "Learning Points"},
-        {[](const GameState& g) { return g.side_q[kGrayscalesClaim] == 1.5; },
+        {[](const GameState& g) { return quest::is(g, grayscales_claim::kPaid); },
          "Isam Othiz is dead! The Grayscales will think twice before they cross our border again.##Luxury "
          "+50#Learning Points +15"},
-        {[](const GameState& g) { return g.main_q[kToIviarionia] == 0.5; },
+        {[](const GameState& g) { return quest::is(g, to_jungle::kSlaverStoryTold); },
          "You have earned the truth. Ealeth the slaver hides in the Iviarionia Jungle to the south. The guard keeps "
          "a camp at the border: speak to the Caravan Master, he will take you there."},
-        {[](const GameState& g) { return g.main_q[kToIviarionia] == 1; },
+        {[](const GameState& g) { return quest::is(g, to_jungle::kTravelling); },
          "Welcome back, friend. The Caravan Master is waiting for you."}},
-       {{[](const GameState& g) { return g.main_q[kToMiaron] == 1; }, "o_gh_m_qbutt", 416},
+       {{[](const GameState& g) { return quest::is(g, to_miaron::kTravelling); }, "o_gh_m_qbutt", 416},
         {[](const GameState& g) { return bounty_phase(g) && vipers_open(g); }, "o_gh_m_sq1", 416},
         {[](const GameState& g) { return bounty_phase(g) && grayscales_open(g); }, "o_gh_m_sq2", 496},
-        {[](const GameState& g) { return bounty_phase(g) && g.side_q[kVipersClaim] == 1; }, "o_gh_m_sq11", 416},
-        {[](const GameState& g) { return bounty_phase(g) && g.side_q[kGrayscalesClaim] == 1; }, "o_gh_m_sq22", 496},
+        {[](const GameState& g) { return bounty_phase(g) && vipers_to_claim(g); }, "o_gh_m_sq11", 416},
+        {[](const GameState& g) { return bounty_phase(g) && grayscales_to_claim(g); }, "o_gh_m_sq22", 496},
         {[](const GameState& g) {
-           return g.side_q[kVipersClaim] == 2 && g.side_q[kGrayscalesClaim] == 2 && g.main_q[kToIviarionia] == 0;
+           return quest::is(g, vipers_claim::kDone) && quest::is(g, grayscales_claim::kDone) &&
+                  quest::is(g, to_jungle::kNotStarted);
          },
          "o_gh_m_qbutt_2", 416},
         {nullptr, "o_gh_m_bk", 576}},
        kFrameAlways},
       {{"o_gh_m_qbutt", {{"Quest"}, allies_not_asked, allies_asked, bounties_offered}},
-       {"o_gh_m_sq1", {kTealCaption("Bounty I"), vipers_open, bounty_taken<kBountyVipers>}},
-       {"o_gh_m_sq2", {kTealCaption("Bounty II"), grayscales_open, bounty_taken<kGrayscales>}},
+       {"o_gh_m_sq1", {kTealCaption("Bounty I"), vipers_open, vipers_taken}},
+       {"o_gh_m_sq2", {kTealCaption("Bounty II"), grayscales_open, grayscales_taken}},
        {"o_gh_m_sq11",
         {kTealCaption("Vipers#Bounty", "font_msg_3"), nullptr,
-         claim_paid_out<kVipersClaim, kGrayscalesClaim, 35, 10>}},
+         claim_paid_out<kVipersBounty>}},
        {"o_gh_m_sq22",
         {kTealCaption("Grayscales#Bounty", "font_msg_3"), nullptr,
-         claim_paid_out<kGrayscalesClaim, kVipersClaim, 50, 15>}},
+         claim_paid_out<kGrayscalesBounty>}},
        {"o_gh_m_qbutt_2", {{"Quest"}, nullptr, jungle_asked, nothing_more}}},
       "o_gh_m_bk",
       {"snd_door_closed", harbour_settles}};

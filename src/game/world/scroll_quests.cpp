@@ -81,14 +81,13 @@ class ScrollButton : public eng::Instance {
     GameState& g = G(rt);
     rt.activate_all();
     if (r.quest == Quest::SpiderQueen) {
-      g.main_q[quest::kSpiderThreat] = 3;  // the spell broken
-      g.main_q[quest::kSpiderReport] = 1;
+      quest::set(g, quest::spiders::kSpellBroken);
+      quest::announce(g, quest::spider_report::kDue);
       g.lp += 15;
     } else {
-      g.side_q[quest::kFairiesWolves] = 2;  // the curse broken
+      quest::announce(g, quest::wolves::kVirnSaved);  // the curse broken
       g.lp += 25;
     }
-    g.quest_helper = 1;
     rt.destroy_all(r.enemy);
     const double mx = x, my = y;
     close_encounter(rt, *this);  // removes this button too
@@ -109,8 +108,8 @@ class ScrollMessage : public MapMessage {
 // The crystals go dark once the queen's spell is broken, and stay so after
 // the report; until then, and after she was slain, they glow.
 bool crystals_harmless(const GameState& g) {
-  const double hunt = g.main_q[quest::kSpiderThreat];
-  return hunt == 3 || (hunt == 5 && g.help_spider == 2);
+  return quest::is(g, quest::spiders::kSpellBroken) ||
+         (quest::is(g, quest::spiders::kReported) && g.help_spider == 2);
 }
 
 void crystals_look(eng::Runtime& rt, MapTrigger& crystals) {

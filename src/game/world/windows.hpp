@@ -28,8 +28,9 @@
 // class of the quest giver's own; a button's close_window() closes its
 // window with every other button, the world released.
 //
+//   bool gates_closed(const GameState& g) { return quest::is(g, quest::seeking_answers::kLookingForTown); }
 //   const TalkRow kCaptain{"Guard Captain",
-//                          {{[](const GameState& g) { return g.main_q[1] == 1; }, "The gates..."}},
+//                          {{gates_closed, "The gates..."}},
 //                          {{nullptr, "o_gcap_quest", 416}, {nullptr, "o_gcap_back", 512}}};
 //   register_talk_window(reg, "o_gcap_talk", kCaptain);
 //
