@@ -1,7 +1,6 @@
 #include "game/game.hpp"
 
 #include "game/combat/combat.hpp"
-#include "game/core/core.hpp"
 #include "game/core/game_state.hpp"
 #include "game/items/items.hpp"
 #include "game/journal/journal.hpp"
@@ -21,7 +20,6 @@ std::vector<std::string> register_game(eng::Registry& reg, const std::filesystem
   // folder puts into another's room is handed to it: the map's quick-travel
   // icon goes into the journal's room. The game starts in the shell's
   // Main_Menu, which it names the first room itself.
-  register_core(reg);
   register_items(reg);
   register_skills(reg);
   eng::RoomDef& journal_room = register_journal(reg);

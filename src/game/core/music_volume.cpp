@@ -1,53 +1,11 @@
 #include "game/core/music_volume.hpp"
 
-#include "game/core/game_state.hpp"
-#include "game/core/settings.hpp"
-#include "game/core/ui.hpp"
-
 namespace game {
 
 std::span<const char* const> combat_tracks() {
   static constexpr const char* kTracks[] = {"mus_combat_A", "mus_combat_B", "mus_comb_C", "mus_comb_D"};
   return kTracks;
 }
-
-namespace {
-
-struct VolumeBoxRow {
-  double value;
-  const char* caption;
-};
-constexpr VolumeBoxRow kNormal{0, "Normal"}, kLow{1, "Low"}, kOff{2, "Off"};
-
-// o_music_normal, o_music_low, o_music_off.
-class VolumeBox : public eng::Instance {
- public:
-  void on_draw(eng::Runtime& rt, const eng::ViewInfo&) override {
-    const auto& row = type().row_as<VolumeBoxRow>();
-    rt.draw_self(*this);
-    // No value stored reads 10: no box is marked.
-    if (settings::volume(rt, 10) == row.value) rt.draw_sprite("spr_sb_sel", 0, x, y);
-    const eng::Box b = bbox();
-    draw_centred(rt, "font_msg_3", b.cx(), b.bottom + 14, row.caption, kRed);
-    if (row.value == kLow.value) draw_centred(rt, "font_msg_2", b.cx(), y - 40, "Music Volume", kRed);
-  }
-  void on_release(eng::Runtime& rt) override {
-    rt.play_sound("snd_click_2");
-    if (settings::set_volume(rt, type().row_as<VolumeBoxRow>().value)) rt.create("o_music_checker", x, y);
-  }
-};
-
-// Applies the stored volume to the combat music at once.
-class MusicChecker : public eng::Instance {
- public:
-  void on_create(eng::Runtime& rt) override {
-    G(rt).profile_chosen = 0;
-    apply_music_volume(rt, settings::volume(rt, 0), MusicTracks::Combat);
-    rt.destroy(*this);
-  }
-};
-
-}  // namespace
 
 void apply_music_volume(eng::Runtime& rt, double volume, MusicTracks which) {
   double music = 0.8, end = 0.5;
@@ -58,13 +16,6 @@ void apply_music_volume(eng::Runtime& rt, double volume, MusicTracks which) {
     rt.set_gain("mus_main_menu", music);
     rt.set_gain("mus_end", end);
   }
-}
-
-void register_music_volume(eng::Registry& reg) {
-  reg.object<VolumeBox>("o_music_normal").sprite("spr_box_small").row(&kNormal);
-  reg.object<VolumeBox>("o_music_low").sprite("spr_box_small").row(&kLow);
-  reg.object<VolumeBox>("o_music_off").sprite("spr_box_small").row(&kOff);
-  reg.object<MusicChecker>("o_music_checker");
 }
 
 }  // namespace game

@@ -4,7 +4,6 @@
 
 #include <span>
 
-#include "engine/registry.hpp"
 #include "engine/runtime.hpp"
 
 namespace game {
@@ -16,7 +15,5 @@ enum class MusicTracks { All, Combat };
 // Sets the gains of the tracks for a stored volume (0 Normal, 1 Low, 2 Off;
 // anything else counts as Normal).
 void apply_music_volume(eng::Runtime& rt, double volume, MusicTracks which);
-
-void register_music_volume(eng::Registry& reg);
 
 }  // namespace game

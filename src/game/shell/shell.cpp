@@ -6,11 +6,13 @@
 #include "game/shell/loading.hpp"
 #include "game/shell/main_menu.hpp"
 #include "game/shell/profile_room.hpp"
+#include "game/shell/volume_boxes.hpp"
 
 namespace game {
 
 void register_shell(eng::Registry& reg) {
   register_main_menu(reg);
+  register_volume_boxes(reg);
   register_profile_room(reg);
   register_loading_room(reg);
   register_game_over(reg);
