@@ -57,6 +57,12 @@ class State {
   double value_;
 };
 
+// The saved number behind a place: its entry of main_q or side_q.
+template <class Game>
+auto& saved_number(Game& g, Place p) {
+  return (p.list == List::Main ? g.main_q : g.side_q)[static_cast<std::size_t>(p.index)];
+}
+
 // The base of every place: its array and index, the making of its states and
 // the reading behind its named comparisons.
 template <List kList, int kIndex>
@@ -68,7 +74,7 @@ struct PlaceOf {
   static constexpr State state(double value) { return State(kPlace, value); }
   template <class Game>
   static double held(const Game& g) {
-    return (kList == List::Main ? g.main_q : g.side_q)[static_cast<std::size_t>(kIndex)];
+    return saved_number(g, kPlace);
   }
 };
 
@@ -339,14 +345,12 @@ concept KeepsQuests = requires(Game& g) {
 // Whether the state's place holds exactly its value.
 template <KeepsQuests Game>
 bool is(const Game& g, State s) {
-  const Place p = s.place();
-  return (p.list == List::Main ? g.main_q : g.side_q)[static_cast<std::size_t>(p.index)] == s.value();
+  return saved_number(g, s.place()) == s.value();
 }
 
 template <KeepsQuests Game>
 void set(Game& g, State s) {
-  const Place p = s.place();
-  (p.list == List::Main ? g.main_q : g.side_q)[static_cast<std::size_t>(p.index)] = s.value();
+  saved_number(g, s.place()) = s.value();
 }
 
 // Asks the map for the floating "Quest" notice, which it shows once the

@@ -5,11 +5,20 @@
 
 namespace game {
 
-void draw_centred(eng::Runtime& rt, std::string_view font, double x, double y, std::string_view text,
-                  eng::Colour colour, double wrap, double line_sep, bool literal) {
+namespace {
+
+eng::Runtime::TextStyle centred() {
   eng::Runtime::TextStyle st;
   st.halign = eng::HAlign::Center;
   st.valign = eng::VAlign::Middle;
+  return st;
+}
+
+}  // namespace
+
+void draw_centred(eng::Runtime& rt, std::string_view font, double x, double y, std::string_view text,
+                  eng::Colour colour, double wrap, double line_sep, bool literal) {
+  eng::Runtime::TextStyle st = centred();
   st.wrap = wrap;
   st.line_sep = line_sep;
   st.literal = literal;
@@ -18,9 +27,7 @@ void draw_centred(eng::Runtime& rt, std::string_view font, double x, double y, s
 
 void draw_centred(eng::Runtime& rt, std::string_view font, double x, double y, std::string_view text,
                   eng::Colour colour, eng::TextEdge edge) {
-  eng::Runtime::TextStyle st;
-  st.halign = eng::HAlign::Center;
-  st.valign = eng::VAlign::Middle;
+  eng::Runtime::TextStyle st = centred();
   st.edge = edge;
   rt.draw_text(font, x, y, text, colour, st);
 }
@@ -35,9 +42,7 @@ void draw_notice(eng::Runtime& rt, double x, double y, std::string_view text, en
 
 void draw_name(eng::Runtime& rt, std::string_view font, double x, double y, std::string_view name,
                eng::Colour colour, double width) {
-  eng::Runtime::TextStyle st;
-  st.halign = eng::HAlign::Center;
-  st.valign = eng::VAlign::Middle;
+  eng::Runtime::TextStyle st = centred();
   st.literal = true;
   st.fit = width;
   rt.draw_text(font, x, y, eng::printable_only(name, settings::kMaxNameLength), colour, st);

@@ -14,12 +14,4 @@ void scr_inv_comb_slots(eng::Runtime& rt, int a, double x, double y, bool active
   if (!active) rt.draw_sprite("spr_48_trans", 0, x, y);
 }
 
-void draw_combat_belt(eng::Runtime& rt, const std::array<BeltPlace, 4>& places) {
-  for (int a = 0; a < 4; ++a) {
-    const BeltPlace& p = places[a];
-    rt.draw_sprite("spr_inv_emp", 0, p.x, p.y);
-    scr_inv_comb_slots(rt, a, p.x, p.y, p.active);
-  }
-}
-
 }  // namespace game

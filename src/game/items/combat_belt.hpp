@@ -3,8 +3,6 @@
 // 102, 151 and 152), greyed while the belt cannot be used.
 #pragma once
 
-#include <array>
-
 #include "engine/runtime.hpp"
 
 namespace game {
@@ -13,13 +11,5 @@ namespace game {
 // pixels right of and below the place (nothing for an empty place), then,
 // while not `active`, the grey shade spr_48_trans over the place.
 void scr_inv_comb_slots(eng::Runtime& rt, int a, double x, double y, bool active);
-
-// The four places at once: the empty frame spr_inv_emp at each, then what
-// scr_inv_comb_slots draws over it.
-struct BeltPlace {
-  double x = 0, y = 0;
-  bool active = false;
-};
-void draw_combat_belt(eng::Runtime& rt, const std::array<BeltPlace, 4>& places);
 
 }  // namespace game

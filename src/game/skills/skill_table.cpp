@@ -2,7 +2,6 @@
 
 #include "engine/numeric.hpp"
 #include "game/core/colours.hpp"
-#include "game/core/ui.hpp"
 #include "game/core/whole_numbers.hpp"
 
 namespace game {
