@@ -1,6 +1,6 @@
 // A gate only explains itself; the switch of its room, or its lever (a
-// one-page message of the world's, game/world/messages.cpp), removes every
-// gate there for good, the lever leaving its pulled picture in its place.
+// one-page message of the world's, with its pulled picture, in
+// game/world/messages.cpp), removes every gate there for good.
 #include "game/map/gates.hpp"
 
 #include "game/core/game_state.hpp"
@@ -90,7 +90,6 @@ void register_gates(eng::Registry& reg) {
   reg.object<Switch>("o_switch_1").sprite("spr_switch_1").trait(&kOnLook);
   reg.object<SmallMessage>("o_draw_gate_1").parent("o_msg").depth(-1000).row(&kGateMessage);
   reg.object<SmallMessage>("o_switch_1_draw").parent("o_msg").depth(-1000).row(&kSwitchMessage);
-  reg.object<MapPicture>("o_lever_lt_2").parent("o_b_parent").sprite("spr_lever_2");
 }
 
 }  // namespace game

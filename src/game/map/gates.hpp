@@ -4,8 +4,9 @@
 
 namespace game {
 
-// Gates without a lock, the hidden switch and the lever that open them, and
-// the two chaos statues, with their messages.
+// Gates without a lock and the hidden switch that opens them, with their
+// small messages. The lever that opens them too is one of the world's
+// one-page messages.
 void register_gates(eng::Registry& reg);
 
 }  // namespace game

@@ -19,9 +19,6 @@ struct Journey {
   const char* title;
 };
 
-// Down into the Mermaid's cellar.
-inline constexpr Journey kIntoCellar{-1, 3, "L_Inn_basement", 400, 1552, "o_celar_txt"};
-
 // The move itself, 3 frames after the tap; the pad of the room left behind is
 // released first, as it was.
 void set_out(eng::Runtime& rt, const Journey& j);

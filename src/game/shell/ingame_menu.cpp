@@ -33,7 +33,7 @@ constexpr QuestionRow kSaveQuestion{"o_save_yes", "o_save_no", "o_save_draws"},
 class AskButton : public MenuButton {
  public:
   void on_release(eng::Runtime& rt) override {
-    // scr_save_b_lc, scr_load_b_lc
+    // Asks to save or to load, over the stopped menu.
     rt.play_sound("snd_click_2");
     rt.deactivate_all({this});
     const QuestionRow& q = *(type().name == "o_save_butt" ? &kSaveQuestion : &kLoadQuestion);

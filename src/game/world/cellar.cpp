@@ -18,6 +18,9 @@ namespace {
 
 using quest::cellar;
 
+// Down into the Mermaid's cellar.
+constexpr Journey kIntoCellar{-1, 3, "L_Inn_basement", 400, 1552, "o_celar_txt"};
+
 constexpr double kBatsToClear = 10;
 constexpr double kCounted = 100;  // the count once it has acted
 

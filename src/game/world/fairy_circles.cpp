@@ -177,10 +177,12 @@ PagedRow answer(std::vector<const char*> titles, std::vector<const char*> pages,
   return r;
 }
 
+// A gift that leaves the quest state alone: the choice wrote it.
+void no_state(GameState&) {}
+
 // What a talk gives as it ends: learning points and luxury, a quest state
 // (with or without the notice), the Fairy Scroll, or the beast; the song of
 // the circle (or, where the fairies say so, every sound) stopped.
-void no_state(GameState&) {}  // the choice wrote it
 struct Gift {
   double lp = 0, luxury = 0;
   void (*state)(GameState& g) = no_state;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/map_picture.hpp"
 #include "game/core/map_trigger.hpp"
 #include "game/core/map_windows.hpp"
 #include "game/core/quest_table.hpp"
@@ -232,6 +233,7 @@ void register_messages(eng::Registry& reg) {
     if (messages.insert(r.trigger.window).second)
       reg.object<OnePageMessage>(r.trigger.window).depth(-1000).row(&r);
   }
+  reg.object<MapPicture>("o_lever_lt_2").parent("o_b_parent").sprite("spr_lever_2");
 }
 
 }  // namespace game

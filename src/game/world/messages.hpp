@@ -4,7 +4,8 @@
 
 namespace game {
 
-// The people, sign posts, bodies and altars that answer with one page.
+// The people, sign posts, bodies, altars, chaos statues and the lever that
+// answer with one page, and the lever's pulled picture.
 void register_messages(eng::Registry& reg);
 
 }  // namespace game
