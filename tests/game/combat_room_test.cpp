@@ -3,8 +3,6 @@
 // lost to the ratman of the prison.
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "combat_fixture.hpp"
 #include "game/combat/damage_calculators.hpp"
 #include "game/core/colours.hpp"
@@ -310,11 +308,7 @@ TEST_F(FightEntry, AnEnemyNumberOutsideTheTableGoesBackAtOnceWithNothingWonAndTh
 // A damaged save: no enemy to fight and no map to go back to.
 TEST_F(CombatRoom, AnEnemyNumberOutsideTheTableWithNoMapToGoBackToLeadsToTheMainMenu) {
   ASSERT_TRUE(has_file("1"));
-  const auto saved = [&] {
-    std::ifstream in(dir.path() / "1", std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  };
-  const std::string before = saved();
+  const std::string before = saved_file();
   AllowLog allow("no enemy numbered");
   for (double bad : {0.0, 46.0}) {
     SCOPED_TRACE(bad);
@@ -328,7 +322,7 @@ TEST_F(CombatRoom, AnEnemyNumberOutsideTheTableWithNoMapToGoBackToLeadsToTheMain
     EXPECT_FALSE(audio().playing(rt().assets().sound("mus_combat_A")));
   }
   EXPECT_EQ(allow.seen(), 2);
-  EXPECT_EQ(saved(), before);
+  EXPECT_EQ(saved_file(), before);
 }
 
 // From the cell of the prison to the first ratman, and a fight in which the

@@ -38,12 +38,6 @@ class HeroBlows : public CombatTest {
     return hp - ctl().e_hp;
   }
   void rank(double skill, double r) { g().skill_rank[static_cast<size_t>(skill - 1)] = r; }
-  const eng::DrawCmd* drawn(const std::string& text) {
-    const auto& dl = rt().draw_list();
-    for (const auto& c : dl.cmds)
-      if (c.kind == eng::DrawCmd::Kind::Text && dl.texts[static_cast<size_t>(c.text)] == text) return &c;
-    return nullptr;
-  }
 };
 
 struct BlowCase {
@@ -81,8 +75,8 @@ TEST_F(HeroBlows, AttackAndSkillsStrikeByFactorRankAndGuard) {
         EXPECT_EQ(g().cur_hp, guard == 3 ? 994 : 1000);
         frames(1);
         const std::string text = "You hit for " + std::to_string(static_cast<int>(expected)) + " damage!";
-        ASSERT_NE(drawn(text), nullptr);
-        EXPECT_EQ(drawn(text)->colour, game::kGreen);
+        ASSERT_NE(text_cmd(text), nullptr);
+        EXPECT_EQ(text_cmd(text)->colour, game::kGreen);
         EXPECT_TRUE(text_at(180, 320, text));
         EXPECT_EQ(rt().exists("o_blocked_mt"), guard == 1);
         if (guard == 3) { EXPECT_TRUE(text_at(180, 180, "Enemy reflected 6 damage!")); }
@@ -281,8 +275,8 @@ TEST_F(HeroBlows, KickInterruptsOnFourPlusItsRankOfTenOutcomes) {
   strike("o_pdmg_kick", {0, 2, 2});
   frames(1);
   EXPECT_TRUE(text_at(180, 280, "Action Interrupted!"));
-  ASSERT_NE(drawn("Action Interrupted!"), nullptr);
-  EXPECT_EQ(drawn("Action Interrupted!")->colour, game::kGreen);
+  ASSERT_NE(text_cmd("Action Interrupted!"), nullptr);
+  EXPECT_EQ(text_cmd("Action Interrupted!")->colour, game::kGreen);
   frames(59);
   EXPECT_FALSE(drawn_text("Action Interrupted!"));
 }

@@ -111,21 +111,28 @@ class Journal : public testing_support::GameTest {
     run("tapobj o_j_story_butt\nwait 1");
     ASSERT_EQ(rt().room(), "L_JEntries");
   }
+  // The text the last frame drew last under an entry slot's frame, its title;
+  // nullptr where there is none.
+  const eng::DrawCmd* slot_title(const eng::Instance& slot) {
+    const eng::DrawCmd* title = nullptr;
+    for (const auto& c : rt().draw_list().cmds)
+      if (c.kind == eng::DrawCmd::Kind::Text && c.x == slot.x && c.y > slot.y + 32 && c.y < slot.y + 40) title = &c;
+    return title;
+  }
   // What entry slot n draws: "" nothing, "????" closed, else the open title
   // (each over its own frame; "mismatch" when the frame and the words differ).
   std::string slot_look(int n) {
     const eng::Instance* slot = any("o_jentry_" + std::to_string(n));
     if (!slot) return "no slot";
     const auto& dl = rt().draw_list();
-    std::string frame, words;
-    for (const auto& c : dl.cmds) {
+    std::string frame;
+    for (const auto& c : dl.cmds)
       if (c.kind == eng::DrawCmd::Kind::Sprite && c.x == slot->x && c.y == slot->y) {
         const std::string& s = rt().assets().sprite_info(c.asset).name;
         if (s == "spr_jentry_main" || s == "spr_jentry_locked") frame = s;
       }
-      if (c.kind == eng::DrawCmd::Kind::Text && c.x == slot->x && c.y > slot->y + 32 && c.y < slot->y + 40)
-        words = dl.texts[static_cast<size_t>(c.text)];
-    }
+    const eng::DrawCmd* title = slot_title(*slot);
+    const std::string words = title ? dl.texts[static_cast<size_t>(title->text)] : "";
     if (frame.empty() && words.empty()) return "";
     if (frame == "spr_jentry_locked" && words == "????") return words;
     if (frame == "spr_jentry_main" && !words.empty() && words != "????") return words;
@@ -146,15 +153,6 @@ class Journal : public testing_support::GameTest {
 };
 
 // --- the quest log -----------------------------------------------------------------
-
-TEST(QuestTable, TitlesTheThirtyCodesAndNothingElse) {
-  EXPECT_EQ(quest::title(0), "A Dark Prison");
-  EXPECT_EQ(quest::title(13), "Main Quest 14");
-  EXPECT_EQ(quest::title(15), "Erik the Hunter");
-  EXPECT_EQ(quest::title(25), "Faries Part 2");
-  EXPECT_EQ(quest::title(29), "Side Quest 15");
-  for (double code : {-1.0, 0.5, 30.0, 100.0}) EXPECT_FALSE(quest::title(code)) << code;
-}
 
 TEST_F(Journal, TheLogListsEveryQuestAtExactlyOneMainQuestsFirst) {
   struct Case {
@@ -558,9 +556,8 @@ TEST_F(Journal, EveryEntryTitleStaysOnTheScreenAndClearOfItsNeighbours) {
       for (int n = 1; n <= 8; ++n) {
         const eng::Instance* slot = any("o_jentry_" + std::to_string(n));
         ASSERT_NE(slot, nullptr);
-        for (const auto& c : dl.cmds)
-          if (c.kind == eng::DrawCmd::Kind::Text && c.x == slot->x && c.y > slot->y + 32 && c.y < slot->y + 40)
-            titles[n] = {dl.texts[static_cast<size_t>(c.text)], measure.box(rt().assets(), dl, c)};
+        if (const eng::DrawCmd* c = slot_title(*slot))
+          titles[n] = {dl.texts[static_cast<size_t>(c->text)], measure.box(rt().assets(), dl, *c)};
       }
       for (const auto& [n, title] : titles) {
         const auto& [text, box] = title;

@@ -2,8 +2,6 @@
 // in-game menu, and the ending and credits screens.
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "engine/numeric.hpp"
 #include "map_sandbox.hpp"
 #include "support/game_session.hpp"
@@ -240,13 +238,7 @@ TEST_F(Map, ANoticeSetInAScreenRoomShowsOnceBackOnTheMap) {
   EXPECT_EQ(edge_of("Quest"), eng::TextEdge::Outline);
 }
 
-class Menu : public Map {
- protected:
-  std::string saved() {
-    std::ifstream in(dir.path() / "1", std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
-};
+class Menu : public Map {};
 
 TEST_F(Menu, SaveReturnsToTheMapAndSaysGameSaved) {
   run("tapobj o_butt_up\ntapobj o_butt_menu\nwait 1\ntapobj o_save_butt\nexpect exists.o_save_yes == true\n"
@@ -257,7 +249,7 @@ TEST_F(Menu, SaveReturnsToTheMapAndSaysGameSaved) {
   EXPECT_EQ(drv().value("object.o_saved_txt.failed"), nlohmann::json(false));
   EXPECT_EQ(edge_of("Game Saved!"), eng::TextEdge::Outline);
   EXPECT_TRUE(played("snd_save"));
-  const std::string bytes = saved();
+  const std::string bytes = saved_file();
   EXPECT_EQ(bytes.find("o_save\x00", 0, 7), std::string::npos);
   EXPECT_EQ(bytes.find("o_map_return"), std::string::npos);
   // Walk on, then load: back where it was saved.
@@ -267,7 +259,7 @@ TEST_F(Menu, SaveReturnsToTheMapAndSaysGameSaved) {
 }
 
 TEST_F(Menu, AFailedSaveSaysSoAndKeepsTheOldSave) {
-  const std::string before = saved();
+  const std::string before = saved_file();
   std::filesystem::create_directory(dir.path() / ".1.tmp");
   run("tapobj o_butt_up\ntapobj o_butt_menu\nwait 1\ntapobj o_save_butt\ntapobj o_save_yes\nwait 3");
   EXPECT_EQ(rt().room(), "L_1");
@@ -275,7 +267,7 @@ TEST_F(Menu, AFailedSaveSaysSoAndKeepsTheOldSave) {
   EXPECT_FALSE(played("snd_save"));
   run("wait 1");
   EXPECT_EQ(edge_of("Save Failed!"), eng::TextEdge::Outline);
-  EXPECT_EQ(saved(), before);
+  EXPECT_EQ(saved_file(), before);
 }
 
 TEST_F(Menu, NoLeavesTheMenuAsItWasAndLoadWithoutAProfileLeavesTheQuestionOpen) {

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -540,31 +539,30 @@ const Harbour kBothBeaten = with(kTrusting, kLeadersBeaten);
 const Harbour kBothPaid = with(kBothBeaten, {vipers_claim::kDone, grayscales_claim::kDone});
 const Harbour kJungle = with(kBothPaid, {allies::kTrustGained, to_jungle::kTravelling});
 
-// Their names, in the order of the places.
-std::vector<std::string> names(const Harbour& h) {
+// The harbour's places at their start, then these states written.
+void put_harbour(game::GameState& g, const Harbour& h) {
+  for (const quest::State& s : kHarbourStart) quest::set(g, s);
+  for (const quest::State& s : h) quest::set(g, s);
+}
+
+// The names of the harbour's states that have moved on, in the order of the
+// places.
+std::vector<std::string> moved_on(const game::GameState& g) {
   std::vector<std::string> out;
-  for (const quest::State& start : kHarbourStart) {
-    std::optional<quest::State> last;
-    for (const quest::State& s : h)
-      if (s.place() == start.place()) last = s;
-    if (last && *last != start) out.push_back(testing_support::name_of(*last));
-  }
+  for (const quest::State& start : kHarbourStart)
+    if (!quest::is(g, start)) out.push_back(testing_support::name_held(g, start.place()));
   return out;
+}
+std::vector<std::string> names(const Harbour& h) {
+  game::GameState g;
+  put_harbour(g, h);
+  return moved_on(g);
 }
 
 class HarbourGuardhouse : public QuestGivers {
  protected:
-  void set(const Harbour& h) {
-    for (const quest::State& s : kHarbourStart) quest::set(g(), s);
-    for (const quest::State& s : h) quest::set(g(), s);
-  }
-  // The names of the harbour's states that have moved on.
-  std::vector<std::string> now() {
-    std::vector<std::string> out;
-    for (const quest::State& start : kHarbourStart)
-      if (!quest::is(g(), start)) out.push_back(testing_support::name_held(g(), start.place()));
-    return out;
-  }
+  void set(const Harbour& h) { put_harbour(g(), h); }
+  std::vector<std::string> now() { return moved_on(g()); }
   void open_harbour() {
     open_door("L_13_Miaron", "o_gh_m");
     ASSERT_TRUE(rt().exists("o_gh_m_talk"));

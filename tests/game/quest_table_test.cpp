@@ -1,15 +1,13 @@
 // The quest table's names, each pinned to the array, index and value the
 // story gives it (the table of support/quest_states); the helpers that read
-// and write them; and a check of src/game that the saved arrays are read and
-// written through those names only, and that every state read is written
-// somewhere.
+// and write them; the quests' titles; and a check of src/game that the saved
+// arrays are read and written through those names only, and that every state
+// read is written somewhere.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <regex>
 #include <set>
@@ -27,6 +25,7 @@ namespace {
 
 namespace quest = game::quest;
 using quest::List;
+using testing_support::read_text;
 using testing_support::Source;
 using testing_support::StoryState;
 using testing_support::story_states;
@@ -35,16 +34,9 @@ using testing_support::story_states;
 static_assert(!std::is_default_constructible_v<quest::State>);
 static_assert(!std::is_constructible_v<quest::State, quest::Place, double>);
 
-std::string read_file(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 // "place::kName" of every state the table declares, in its order.
 std::vector<std::string> declared_states() {
-  const std::string text = read_file(std::filesystem::path(SHIMAL_SOURCE_DIR) / "game/core/quest_table.hpp");
+  const std::string text = read_text(std::filesystem::path(SHIMAL_SOURCE_DIR) / "game/core/quest_table.hpp");
   const std::regex place(R"(struct (\w+) : PlaceOf<)"), state(R"(static constexpr State (k\w+) = state\()");
   std::vector<std::string> out;
   std::string current;
@@ -119,6 +111,15 @@ TEST(QuestTable, TheThreeOrderedReadersCompareAsTheStoryGives) {
   }
 }
 
+TEST(QuestTable, TitlesTheThirtyCodesAndNothingElse) {
+  EXPECT_EQ(quest::title(0), "A Dark Prison");
+  EXPECT_EQ(quest::title(13), "Main Quest 14");
+  EXPECT_EQ(quest::title(15), "Erik the Hunter");
+  EXPECT_EQ(quest::title(25), "Faries Part 2");
+  EXPECT_EQ(quest::title(29), "Side Quest 15");
+  for (double code : {-1.0, 0.5, 30.0, 100.0}) EXPECT_FALSE(quest::title(code)) << code;
+}
+
 // --- the states read and written in src/game ----------------------------------------
 
 // A name used in a source: "wolves::kPower" at "src/game/journal/journal_entries.cpp:67".
@@ -185,12 +186,6 @@ std::string name_at(const std::string& text, size_t at, size_t* start) {
   return text.substr(a, b - a);
 }
 
-// The line of a problem, "src/game/a.cpp:12: ...".
-int line_of(const std::string& problem) {
-  const size_t colon = problem.find(':');
-  return std::atoi(problem.c_str() + colon + 1);
-}
-
 // Reads and writes of the named states in the sources, and whatever touches
 // the saved arrays or the notice past the table. The table itself is left
 // out: the new game's writes are taken from a new game.
@@ -202,16 +197,20 @@ QuestUses quest_uses(const std::vector<Source>& sources, const std::set<std::str
     const auto where = [&](size_t at) {
       return "src/" + s.path + ":" + std::to_string(testing_support::line_at(text, at));
     };
+    // This file's problems, by their lines.
+    std::vector<std::pair<int, std::string>> problems;
+    const auto problem = [&](size_t at, const std::string& what) {
+      problems.push_back({testing_support::line_at(text, at), where(at) + ": " + what});
+    };
     const bool model = s.path.rfind("game/core/game_state.", 0) == 0;  // the saved globals themselves
-    const size_t first_problem = out.problems.size();
     for (const char* array : {"main_q", "side_q"}) {
       for (size_t at : words(text, array)) {
         // The quest log's copy of the states reads them whole.
         const bool copied = at >= 2 && text.compare(at - 2, 2, "g.") == 0 && next_after(text, at + 6) == ';' &&
                             text.rfind("_help = g.", at) == at - 10;
         if (model || copied) continue;
-        out.problems.push_back(where(at) + ": " + array +
-                               " used by hand: read and write the quest states by their names in the quest table");
+        problem(at,
+                std::string(array) + " used by hand: read and write the quest states by their names in the quest table");
       }
     }
     for (size_t at : words(text, "quest_helper")) {
@@ -219,11 +218,9 @@ QuestUses quest_uses(const std::vector<Source>& sources, const std::set<std::str
       if (eq == std::string::npos || text[eq] != '=' || next_after(text, eq + 1) == '=') continue;
       const size_t value = text.find_first_not_of(" \t", eq + 1);
       if (text.compare(value, 1, "0") == 0) continue;  // the map takes the notice
-      out.problems.push_back(where(at) +
-                             ": the Quest notice raised by hand: use quest::announce or quest::raise_quest_notice");
+      problem(at, "the Quest notice raised by hand: use quest::announce or quest::raise_quest_notice");
     }
-    for (size_t at : words(text, "PlaceOf"))
-      out.problems.push_back(where(at) + ": a quest place made outside the quest table");
+    for (size_t at : words(text, "PlaceOf")) problem(at, "a quest place made outside the quest table");
     // Writes: set and announce with a state by its name.
     std::vector<std::pair<size_t, size_t>> written;  // the spans of their states
     for (const char* write : {"set", "announce"}) {
@@ -237,17 +234,16 @@ QuestUses quest_uses(const std::vector<Source>& sources, const std::set<std::str
         std::string state = second == std::string::npos ? "" : trimmed(text.substr(second, close - second));
         if (state.rfind("quest::", 0) == 0) state = state.substr(7);
         if (!states.count(state)) {
-          out.problems.push_back(where(at) + ": " + write + "(" + trimmed(text.substr(open + 1, close - open - 1)) +
-                                 ") writes a quest state not given by its name");
+          problem(at, std::string(write) + "(" + trimmed(text.substr(open + 1, close - open - 1)) +
+                          ") writes a quest state not given by its name");
           continue;
         }
         out.writes.push_back({state, where(at)});
         written.push_back({second, close});
       }
     }
-    // Problems by line in each file.
-    std::stable_sort(out.problems.begin() + static_cast<std::ptrdiff_t>(first_problem), out.problems.end(),
-                     [](const std::string& a, const std::string& b) { return line_of(a) < line_of(b); });
+    std::stable_sort(problems.begin(), problems.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto& p : problems) out.problems.push_back(std::move(p.second));
     // Reads: every other use of a name.
     for (size_t at = text.find("::k"); at != std::string::npos; at = text.find("::k", at + 3)) {
       size_t start = 0;

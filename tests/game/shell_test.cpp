@@ -30,10 +30,6 @@ class Shell : public GameTest {
     drv().type(name);
     run("wait 3");
   }
-  std::string saved(const std::string& name) {
-    std::ifstream in(dir.path() / name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
 };
 
 TEST_F(Shell, AStartAndEveryRestartBeginFromTheNewGameValues) {
@@ -118,8 +114,8 @@ TEST_F(Shell, ANewGameSavesFirstThenOpensTheTutorialAndItsLoadShowsNone) {
   name_profile("Ann", 2);
   run("tapobj o_profile_load_butt\nwait 1\nexpect room == L_1\nexpect exists.o_tutorial_1 == true");
   ASSERT_TRUE(has_file("2"));
-  EXPECT_EQ(saved("2").find("o_tutorial"), std::string::npos);
-  EXPECT_NE(saved("2").find("o_Player"), std::string::npos);
+  EXPECT_EQ(saved_file("2").find("o_tutorial"), std::string::npos);
+  EXPECT_NE(saved_file("2").find("o_Player"), std::string::npos);
   // The opening popups close on taps; the world runs again.
   run("tapobj o_tutorial_1\nwait 3\ntapobj o_tutorial_2\nwait 1\nexpect exists.o_quest_updated == true");
 
@@ -225,7 +221,7 @@ TEST_F(Shell, QuickLoadValuesOutsideTheProfilesAreLeftAlone) {
 TEST_F(Shell, ADamagedSaveIsRefusedWithAWayBack) {
   name_profile("Ann");
   run("tapobj o_profile_load_butt\nwait 1");
-  const std::string good = saved("1");
+  const std::string good = saved_file();
   for (const std::string& bad : {good.substr(0, good.size() / 2), std::string("garbage"), std::string()}) {
     std::ofstream(dir.path() / "1", std::ios::binary) << bad;
     // Through the loading room: a message and a Back button to the menu.

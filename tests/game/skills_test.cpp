@@ -44,13 +44,6 @@ class Skills : public GameTest {
     run("wait 1\ntapobj o_upg_yes\nwait 1");
   }
 
-  // The first text drawn in the last frame with exactly these characters.
-  const eng::DrawCmd* text(const std::string& s) {
-    const auto& dl = rt().draw_list();
-    for (const auto& c : dl.cmds)
-      if (c.kind == eng::DrawCmd::Kind::Text && c.text >= 0 && dl.texts[static_cast<size_t>(c.text)] == s) return &c;
-    return nullptr;
-  }
   int times_drawn(const std::string& s) {
     int n = 0;
     for (const auto& t : rt().draw_list().texts) n += t == s;
@@ -74,17 +67,17 @@ TEST_F(Skills, TheRoomShowsTheTilesTheBarAndThePanel) {
   enter();
   for (const char* t : {"Passive Skills", "Physical Skills", "Magical Skills", "Action Bar", "Learning Points: 35"})
     EXPECT_TRUE(drawn_text(t)) << t;
-  EXPECT_EQ(text("Passive Skills")->colour, game::kWhite);
-  EXPECT_EQ(text("Physical Skills")->y, 142);
-  EXPECT_EQ(text("Magical Skills")->colour, game::kTeal);
+  EXPECT_EQ(text_cmd("Passive Skills")->colour, game::kWhite);
+  EXPECT_EQ(text_cmd("Physical Skills")->y, 142);
+  EXPECT_EQ(text_cmd("Magical Skills")->colour, game::kTeal);
   // Ranks: bare for passive skills, out of 5 for active ones.
   EXPECT_TRUE(drawn_text("7"));
   EXPECT_TRUE(drawn_text("3/5"));
   EXPECT_EQ(times_drawn("0/5"), 7);
   // The panel: maximum hit points, attack, defence, magic.
   EXPECT_TRUE(drawn_text("50"));
-  EXPECT_EQ(text("50")->x, 58);
-  EXPECT_EQ(text("50")->y, 509);
+  EXPECT_EQ(text_cmd("50")->x, 58);
+  EXPECT_EQ(text_cmd("50")->y, 509);
   EXPECT_TRUE(drawn_sprite("spr_abar_frame"));
 
   const double xs[] = {36, 116, 196, 276}, ys[] = {58, 165, 272};
@@ -136,7 +129,7 @@ TEST_F(Skills, TheWindowAndTheQuestionShowTheTextsOfTheRank) {
     tile(c.skill);
     for (const auto& t : c.window) EXPECT_TRUE(drawn_text(t)) << t;
     EXPECT_TRUE(drawn_text(c.upgrade));
-    EXPECT_EQ(text(c.upgrade)->colour, c.upgrade == "Upgrade" ? game::kRed : game::kGreen);
+    EXPECT_EQ(text_cmd(c.upgrade)->colour, c.upgrade == "Upgrade" ? game::kRed : game::kGreen);
     open("o_butt_sk_upgrade");
     EXPECT_EQ(count_all("o_skill_upg_quest"), c.question.empty() ? 0u : 1u);
     for (const auto& t : c.question) EXPECT_TRUE(drawn_text(t)) << t;
@@ -151,23 +144,23 @@ TEST_F(Skills, TheLinesStandWhereTheyBelongInTheirColours) {
   g().skill_rank[8] = 2;
   enter();
   tile(9);
-  EXPECT_EQ(text("Magic Strike")->y, 40);
-  EXPECT_EQ(text("Magic Strike")->colour, game::kTeal);
-  EXPECT_EQ(text("Cooldown : 6 secs")->y, 124);
-  EXPECT_EQ(text("Cooldown : 6 secs")->colour, game::kSilver);
-  EXPECT_EQ(text("+ 4 Magic Damage")->y, 159);
-  EXPECT_EQ(text("Upgrade Cost : 60 L.P.")->y, 190);
-  EXPECT_EQ(text("Upgrade Cost : 60 L.P.")->colour, game::kGreen);
+  EXPECT_EQ(text_cmd("Magic Strike")->y, 40);
+  EXPECT_EQ(text_cmd("Magic Strike")->colour, game::kTeal);
+  EXPECT_EQ(text_cmd("Cooldown : 6 secs")->y, 124);
+  EXPECT_EQ(text_cmd("Cooldown : 6 secs")->colour, game::kSilver);
+  EXPECT_EQ(text_cmd("+ 4 Magic Damage")->y, 159);
+  EXPECT_EQ(text_cmd("Upgrade Cost : 60 L.P.")->y, 190);
+  EXPECT_EQ(text_cmd("Upgrade Cost : 60 L.P.")->colour, game::kGreen);
   open("o_butt_sk_upgrade");
-  EXPECT_EQ(text("+ 6 Magic Damage")->y, 130);
-  EXPECT_EQ(text("100% of Magic as Bonus Damage")->y, 160);
-  EXPECT_EQ(text("Upgrade Magic Strike?")->y, 80);
-  EXPECT_EQ(text("Upgrade Magic Strike?")->colour, game::kGrey);
+  EXPECT_EQ(text_cmd("+ 6 Magic Damage")->y, 130);
+  EXPECT_EQ(text_cmd("100% of Magic as Bonus Damage")->y, 160);
+  EXPECT_EQ(text_cmd("Upgrade Magic Strike?")->y, 80);
+  EXPECT_EQ(text_cmd("Upgrade Magic Strike?")->colour, game::kGrey);
   run("tapobj o_upg_no\nwait 1\ntapobj o_butt_skill_dscr_back\nwait 1");
   tile(4);
-  EXPECT_EQ(text("Body Building!")->colour, game::kWhite);
-  EXPECT_EQ(text("+2 Hit Points per Skill Level")->y, 134);
-  EXPECT_EQ(text("+2 Hit Points per Skill Level")->colour, game::kRed);
+  EXPECT_EQ(text_cmd("Body Building!")->colour, game::kWhite);
+  EXPECT_EQ(text_cmd("+2 Hit Points per Skill Level")->y, 134);
+  EXPECT_EQ(text_cmd("+2 Hit Points per Skill Level")->colour, game::kRed);
 }
 
 TEST_F(Skills, EveryActiveSkillShowsTheCooldownTheBattleCounts) {
@@ -332,7 +325,7 @@ TEST_F(Skills, TheEquipCaptionFollowsRankAndBar) {
     enter();
     tile(5);
     EXPECT_TRUE(drawn_text(c.caption));
-    EXPECT_EQ(text(c.caption)->colour, c.colour);
+    EXPECT_EQ(text_cmd(c.caption)->colour, c.colour);
     if (c.colour == game::kGreen) {
       run("tapobj o_butt_sk_equn\nwait 2");
       EXPECT_EQ(bar(), (std::array<double, 4>{0, 0, 0, c.place_3}));

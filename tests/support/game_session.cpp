@@ -5,6 +5,7 @@
 
 #include "engine/log.hpp"
 #include "game/combat/combat_starter.hpp"
+#include "support/game_sources.hpp"
 #include "support/ground.hpp"
 #include "support/strict_log.hpp"
 #include "game/game.hpp"
@@ -162,13 +163,18 @@ bool GameTest::drawn_text_containing(const std::string& part) {
   return false;
 }
 
-std::optional<eng::TextEdge> GameTest::edge_of(const std::string& text, const std::string& font) {
+const eng::DrawCmd* GameTest::text_cmd(const std::string& text, const std::string& font) {
   const eng::DrawList& dl = rt_->draw_list();
   for (const auto& c : dl.cmds)
-    if (c.kind == eng::DrawCmd::Kind::Text && dl.texts[static_cast<size_t>(c.text)] == text &&
+    if (c.kind == eng::DrawCmd::Kind::Text && c.text >= 0 && dl.texts[static_cast<size_t>(c.text)] == text &&
         (font.empty() || rt_->assets().font_info(c.asset).name == font))
-      return c.edge;
-  return std::nullopt;
+      return &c;
+  return nullptr;
+}
+
+std::optional<eng::TextEdge> GameTest::edge_of(const std::string& text, const std::string& font) {
+  const eng::DrawCmd* c = text_cmd(text, font);
+  return c ? std::optional(c->edge) : std::nullopt;
 }
 
 int GameTest::times_drawn(const std::string& sprite) {
@@ -186,6 +192,8 @@ int GameTest::times_played(const std::string& sound) {
     n += e.kind == eng::RecordingAudio::Event::Kind::Play && rt_->assets().sound_info(e.sound).name == sound;
   return n;
 }
+
+std::string GameTest::saved_file(const std::string& name) { return read_text(dir.path() / name); }
 
 const eng::Registry& game_registry() { return shared().registry; }
 

@@ -68,6 +68,9 @@ class GameTest : public ::testing::Test {
   // What the last frame drew, and what has played.
   bool drawn_text(const std::string& text);
   bool drawn_text_containing(const std::string& part);
+  // The first text the last frame drew with exactly these characters (in that
+  // font, if one is named); nullptr when it did not draw it.
+  const eng::DrawCmd* text_cmd(const std::string& text, const std::string& font = "");
   // The edge the last frame drew the text with (in that font, if one is
   // named) the first time it drew it; none when it did not draw it.
   std::optional<eng::TextEdge> edge_of(const std::string& text, const std::string& font = "");
@@ -80,6 +83,9 @@ class GameTest : public ::testing::Test {
   eng::Instance* any(const std::string& object);
   size_t count_all(const std::string& object);
   bool has_file(const std::string& name) { return std::filesystem::exists(dir.path() / name); }
+  // The bytes of a file of the data folder: by default the saved game of
+  // profile 1.
+  std::string saved_file(const std::string& name = "1");
   void frames(int n) { drv_->wait(n); }
 
   TempDir dir;

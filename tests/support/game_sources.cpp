@@ -8,15 +8,19 @@ namespace testing_support {
 
 namespace fs = std::filesystem;
 
+std::string read_text(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
 std::vector<Source> read_game_sources(const fs::path& src) {
   std::vector<Source> out;
   for (const auto& e : fs::recursive_directory_iterator(src / "game")) {
     const std::string ext = e.path().extension().string();
     if (!e.is_regular_file() || (ext != ".cpp" && ext != ".hpp")) continue;
-    std::ifstream in(e.path(), std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    out.push_back({fs::relative(e.path(), src).generic_string(), text.str()});
+    out.push_back({fs::relative(e.path(), src).generic_string(), read_text(e.path())});
   }
   std::sort(out.begin(), out.end(), [](const Source& a, const Source& b) { return a.path < b.path; });
   return out;

@@ -12,6 +12,9 @@ struct Source {
   std::string text;
 };
 
+// A file's bytes, as they are; "" where it cannot be read.
+std::string read_text(const std::filesystem::path& file);
+
 // Every .cpp and .hpp under src/game, by path.
 std::vector<Source> read_game_sources(const std::filesystem::path& src);
 

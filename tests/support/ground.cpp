@@ -29,7 +29,6 @@ std::vector<int> Paths::to(int goal) const {
 
 Paths paths_from(const Ground& gr, int start, const std::vector<char>& avoid) {
   Paths p;
-  p.start = start;
   p.steps.assign(gr.open.size(), -1);
   p.from.assign(gr.open.size(), -1);
   std::vector<int> queue{start};

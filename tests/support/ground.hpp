@@ -29,7 +29,6 @@ Ground ground(const eng::Runtime& rt);
 // in one fixed order (right, left, down, up), so that the same ground always
 // gives the same ways.
 struct Paths {
-  int start = 0;
   std::vector<int> steps;  // per tile: how many steps away; -1 out of reach
   std::vector<int> from;   // per tile: the tile it is reached from
 

@@ -1,6 +1,5 @@
 #include "support/quest_states.hpp"
 
-#include <iterator>
 #include <sstream>
 
 namespace testing_support {

@@ -2,17 +2,10 @@
 
 #include <bit>
 
+#include <zlib.h>
+
 namespace testing_support {
 namespace {
-
-uint32_t crc32_of(std::string_view data) {
-  uint32_t c = 0xFFFFFFFFu;
-  for (unsigned char b : data) {
-    c ^= b;
-    for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-  }
-  return c ^ 0xFFFFFFFFu;
-}
 
 void put(std::string& out, uint64_t v, int bytes) {
   for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>(v >> (8 * i)));
@@ -52,7 +45,9 @@ std::string reseal(std::string bytes) {
   std::string len;
   put(len, bytes.size() - kHeader, 8);
   bytes.replace(12, 8, len);
-  const uint32_t crc = crc32_of(std::string_view(bytes).substr(kHeader));
+  const std::string_view payload = std::string_view(bytes).substr(kHeader);
+  const auto crc = static_cast<uint32_t>(
+      crc32(crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef*>(payload.data()), static_cast<uInt>(payload.size())));
   for (int i = 0; i < 4; ++i) bytes[20 + i] = static_cast<char>(crc >> (8 * i));
   return bytes;
 }
