@@ -2,6 +2,7 @@
 // one-way journey with what it drops and takes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -208,7 +209,9 @@ TEST_F(Caravans, TheFirstCaravanDropsTheChaptersSideQuestsStillRunning) {
   // through every state it has, one a journey.
   const auto states = states_at({erik::kPlace, necromancer::kPlace, necromancer_claim::kPlace,
                                  necromancer_reward::kPlace, wolves::kPlace});
-  for (size_t round = 0; round < states[0].size(); ++round) {
+  size_t rounds = 0;
+  for (const auto& place : states) rounds = std::max(rounds, place.size());
+  for (size_t round = 0; round < rounds; ++round) {
     SCOPED_TRACE(round);
     quest::set(g(), to_miaron::kTravelling);
     std::vector<quest::State> set;

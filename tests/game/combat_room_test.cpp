@@ -3,6 +3,8 @@
 // lost to the ratman of the prison.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "combat_fixture.hpp"
 #include "game/combat/damage_calculators.hpp"
 #include "game/core/colours.hpp"
@@ -263,8 +265,10 @@ TEST_F(CombatRoom, APressOnTheVictoryMessagesPlacePaysOnceAndGoesBackWhenItEnds)
   ctl().e_hp = 0;
   frames(2);
   const nlohmann::json dump = drv().dump();
-  for (const auto& in : dump["instances"])
-    if (in["object"] == "o_victory_msg") { EXPECT_EQ(in["bbox"], (nlohmann::json{55, 229, 304, 368})); }
+  const auto msg = std::find_if(dump["instances"].begin(), dump["instances"].end(),
+                                [](const nlohmann::json& in) { return in["object"] == "o_victory_msg"; });
+  ASSERT_NE(msg, dump["instances"].end());
+  EXPECT_EQ((*msg)["bbox"], (nlohmann::json{55, 229, 304, 368}));
   run("tap 50 300\ntap 180 225\ntap 310 300\ntap 180 372\nwait 10");
   EXPECT_EQ(rt().room(), "Combat_Room");
   EXPECT_EQ(g().combat_helper, 0);
