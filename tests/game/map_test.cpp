@@ -119,25 +119,25 @@ TEST_F(Map, TheTopBarShowsHitPointsAndThePermanentAttributes) {
 
 TEST_F(Map, PassagesMoveTheHeroAndWriteTheKindOfPlace) {
   struct Case {
-    const char* passage;
+    const char* passage;  // where it leads: the table of ways
     double q_before, q_after;
-    const char* room;
-    double x, y;
     const char* title;
   } cases[] = {
-      {"o_stairs_l1_l2", 0, 0, "L_2", 560, 720, nullptr},  // guarded: 0 stays 0
-      {"o_stairs_l1_l2", 2, 3, "L_2", 560, 720, nullptr},
-      {"o_entrance_Shimal_L3", 0, 2, "L_3", 1456, 3472, "o_area_l3_txt"},  // unguarded
-      {"o_entrance_Shimal_L7", 0, 2, "L_7_WSF", 1968, 48, "o_area_l7_txt"},
-      {"o_entr_wmf_mia", 3, 1, "L_13_Miaron", 464, 1744, "o_l13_txt"},
+      {"o_stairs_l1_l2", 0, 0, nullptr},  // guarded: 0 stays 0
+      {"o_stairs_l1_l2", 2, 3, nullptr},
+      {"o_entrance_Shimal_L3", 0, 2, "o_area_l3_txt"},  // unguarded
+      {"o_entrance_Shimal_L7", 0, 2, "o_area_l7_txt"},
+      {"o_entr_wmf_mia", 3, 1, "o_l13_txt"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.passage);
+    const testing_support::MapWay* way = testing_support::way_of(c.passage);
+    ASSERT_NE(way, nullptr);
     g().q_trav = c.q_before;
     take(c.passage);
-    EXPECT_EQ(rt().room(), c.room);
-    EXPECT_EQ(player()->x, c.x);
-    EXPECT_EQ(player()->y, c.y);
+    EXPECT_EQ(rt().room(), way->to);
+    EXPECT_EQ(player()->x, way->at.x);
+    EXPECT_EQ(player()->y, way->at.y);
     EXPECT_EQ(g().q_trav, c.q_after);
     EXPECT_EQ(g().cyrcle_checking, 0);
     if (c.title) {

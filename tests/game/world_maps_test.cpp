@@ -30,6 +30,7 @@ namespace {
 using testing_support::Link;
 using testing_support::MapWay;
 using testing_support::Px;
+using testing_support::way_of;
 
 // Where the hero starts a new game.
 const testing_support::Landing kStart = {"L_1", {144, 144}};
@@ -223,12 +224,6 @@ const std::set<std::string> kNoBox = {"o_main_ui_gen", "o_draw1", "o_inn_sqcalc"
 const std::set<std::string> kNeverPlaced = {"o_f_beast", "o_sign_21", "o_chest_inn", "o_entrance_l3_l5_open",
                                             "o_ent_Hill_Tow_open", "o_trav_j1_hide", "o_jungle_txt", "o_qt_enabled",
                                             "o_tutorial_1"};
-
-const MapWay* way_of(const std::string& object) {
-  for (const MapWay& m : testing_support::map_ways())
-    if (object == m.object) return &m;
-  return nullptr;
-}
 
 const eng::ObjectType* game_type(const std::string& n) { return testing_support::game_registry().find_type(n); }
 

@@ -61,6 +61,12 @@ const std::vector<MapWay>& map_ways() {
   return ways;
 }
 
+const MapWay* way_of(const std::string& object) {
+  for (const MapWay& m : map_ways())
+    if (object == m.object) return &m;
+  return nullptr;
+}
+
 const std::vector<Landing>& quick_travel_landings() {
   static const std::vector<Landing> landings = {
       {"L_3", {1392, 3248}},          // "The Rat", by the forest plaza

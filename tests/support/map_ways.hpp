@@ -4,6 +4,7 @@
 // rather than against themselves.
 #pragma once
 
+#include <string>
 #include <vector>
 
 namespace testing_support {
@@ -33,6 +34,9 @@ struct MapWay {
 
 // The ways, room by room along the story.
 const std::vector<MapWay>& map_ways();
+
+// The way of what the hero uses; nullptr where none is.
+const MapWay* way_of(const std::string& object);
 
 // A place where the hero is set down.
 struct Landing {
