@@ -88,7 +88,7 @@ std::vector<Cell> map_cells(game::HeadlessGame& app, plat::SoftCanvas& scratch) 
     if (!seen.insert(key).second) return;
     plat::SurfacePtr pic(SDL_CreateRGBSurfaceWithFormat(0, kCell, kCell, 32, SDL_PIXELFORMAT_ARGB8888));
     for (int y = 0; y < kCell; ++y)
-      std::memcpy(static_cast<Uint8*>(pic->pixels) + y * pic->pitch, key.data() + y * kCell * 4, kCell * 4);
+      std::memcpy(plat::pixel_row(pic.get(), y), key.data() + y * kCell * 4, kCell * 4);
     cells.push_back({std::move(name), scratch.picture(std::move(pic))});
   };
   for (const std::string& room : game::map_room_names()) {

@@ -29,26 +29,19 @@ std::string look_up(bool bold) {
   return path;
 }
 
-std::string& chosen_regular() {
-  static std::string path;
-  return path;
-}
-std::string& chosen_bold() {
-  static std::string path;
-  return path;
-}
+// The files the tests chose; both empty while fontconfig answers.
+struct Chosen {
+  std::string regular, bold;
+} chosen;
 
 }  // namespace
 
 std::string find_font_file(bool bold) {
-  if (!chosen_regular().empty() || !chosen_bold().empty()) return bold ? chosen_bold() : chosen_regular();
+  if (!chosen.regular.empty() || !chosen.bold.empty()) return bold ? chosen.bold : chosen.regular;
   static const std::string regular = look_up(false), heavy = look_up(true);
   return bold ? heavy : regular;
 }
 
-void use_font_files(const std::string& regular, const std::string& bold) {
-  chosen_regular() = regular;
-  chosen_bold() = bold;
-}
+void use_font_files(const std::string& regular, const std::string& bold) { chosen = {regular, bold}; }
 
 }  // namespace plat

@@ -26,5 +26,8 @@ std::shared_ptr<const PixelRuns> index_pixels(const SDL_Surface* s);
 inline const Uint32* pixel_row(const SDL_Surface* s, int y) {
   return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
 }
+inline Uint32* pixel_row(SDL_Surface* s, int y) {
+  return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+}
 
 }  // namespace plat

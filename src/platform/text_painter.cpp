@@ -50,7 +50,7 @@ SurfacePtr with_edge(SurfacePtr glyphs, eng::TextEdge edge, eng::Colour colour, 
   const eng::Rgb e = eng::to_rgb(colour);
   const Uint32 edge_rgb = Uint32{e.r} << 16 | Uint32{e.g} << 8 | e.b;
   for (int y = 0; y < h; ++y) {
-    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch);
+    Uint32* row = pixel_row(out.get(), y);
     const uint8_t* c = cover.data() + (y + 1) * stride + 1;
     const Uint32* in = y >= before && y - before < glyphs->h ? pixel_row(glyphs.get(), y - before) : nullptr;
     for (int x = 0; x < w; ++x, ++c) {

@@ -21,6 +21,7 @@
 #include "game/items/item_catalogue.hpp"
 #include "platform/font_lookup.hpp"
 #include "platform/image_file.hpp"
+#include "platform/pixel_runs.hpp"
 #include "platform/screenshot.hpp"
 #include "support/game_session.hpp"
 
@@ -43,12 +44,6 @@ bool updating() {
   return v && *v && std::string(v) != "0";
 }
 
-Uint32 pixel(const SDL_Surface* s, int x, int y) {
-  return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch)[x];
-}
-Uint32& pixel(SDL_Surface* s, int x, int y) {
-  return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch)[x];
-}
 int step(Uint32 a, Uint32 b) {
   int most = 0;
   for (int shift = 0; shift < 32; shift += 8)
@@ -65,7 +60,7 @@ Difference differ(const SDL_Surface* got, const SDL_Surface* want) {
   Difference d;
   for (int y = 0; y < got->h; ++y)
     for (int x = 0; x < got->w; ++x)
-      if (const int s = step(pixel(got, x, y), pixel(want, x, y))) {
+      if (const int s = step(plat::pixel_row(got, y)[x], plat::pixel_row(want, y)[x])) {
         ++d.pixels;
         d.most = std::max(d.most, s);
       }
@@ -79,11 +74,11 @@ plat::SurfacePtr difference_picture(const SDL_Surface* got, const SDL_Surface* w
   if (!out) return out;
   for (int y = 0; y < got->h; ++y)
     for (int x = 0; x < got->w; ++x) {
-      const Uint32 w = pixel(want, x, y);
-      const int s = step(pixel(got, x, y), w);
+      const Uint32 w = plat::pixel_row(want, y)[x];
+      const int s = step(plat::pixel_row(got, y)[x], w);
       const Uint32 grey = (((w >> 16) & 0xFF) + ((w >> 8) & 0xFF) + (w & 0xFF)) / 12;
       const Uint32 red = static_cast<Uint32>(std::min(255, 128 + s));
-      pixel(out.get(), x, y) = 0xFF000000u | (s ? red << 16 : grey << 16 | grey << 8 | grey);
+      plat::pixel_row(out.get(), y)[x] = 0xFF000000u | (s ? red << 16 : grey << 16 | grey << 8 | grey);
     }
   return out;
 }
